@@ -1,0 +1,96 @@
+// The seam between the platform stand-in and the machine. Only the hosts
+// (sdl/, headless/) know what lies below it; win16/ calls nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+
+namespace host {
+
+// A 32-bit 0x00RRGGBB framebuffer; pitch counts pixels, not bytes.
+struct Framebuffer {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+struct Rect {
+    int x, y, width, height;
+};
+
+enum class EventType : uint8_t {
+    MouseMove,
+    ButtonDown,   // button: 1 left, 2 right, 3 middle
+    ButtonUp,
+    KeyDown,      // vk: the Windows virtual-key code; ch: the character typed, 0 if none
+    KeyUp,
+    FocusGained,
+    FocusLost,
+    Exposed,      // the host lost what was on screen; everything needs repainting
+    Quit,         // a termination signal or the host's close button
+};
+
+enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+struct Event {
+    EventType type;
+    int x = 0, y = 0;       // pointer position in framebuffer coordinates
+    uint8_t button = 0;
+    uint16_t vk = 0;
+    char ch = 0;
+    uint8_t modifiers = 0;  // Modifier bits held when the event happened
+    bool repeat = false;    // a key held down, auto-repeating
+};
+
+struct PcmFormat {
+    int rate;      // samples per second
+    int channels;  // 1 or 2
+    int bits;      // 8 (unsigned) or 16 (signed little-endian)
+};
+
+enum class SurfaceKind : uint8_t {
+    FullScreen,  // borderless, top-most, covering the primary display
+    Desktop,     // an ordinary window with a caption
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Connects to the display; false when there is none. Everything below but
+    // Now and LocalTime needs a connection.
+    virtual bool Connect() = 0;
+    // The size of the primary display in pixels.
+    virtual void ScreenSize(int* width, int* height) = 0;
+    // Opens the one surface every window is composed into; null on failure.
+    virtual Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) = 0;
+    // Shows the given rectangles of the surface on the display.
+    virtual void Flush(const Rect* rects, size_t count) = 0;
+    // Waits for the next input event until deadlineMs on Now's clock; false on
+    // timeout. A deadline in the past only polls.
+    virtual bool WaitEvent(Event* event, uint32_t deadlineMs) = 0;
+    // Milliseconds since an arbitrary start, never going back.
+    virtual uint32_t Now() = 0;
+    // The local time of day, daylight saving included.
+    virtual void LocalTime(std::tm* out) = 0;
+    // Pointer position in surface coordinates, read from the display itself.
+    virtual void PointerPosition(int* x, int* y) = 0;
+    virtual void WarpPointer(int x, int y) = 0;
+    virtual void ShowPointer(bool visible) = 0;
+    // Keyboard and pointer grab plus inhibiting the desktop's own blanking.
+    virtual void GrabInput(bool on) = 0;
+    // Number of sound output devices that can be opened.
+    virtual int AudioDevices() = 0;
+    // Plays the PCM samples once or, with loop, until StopSound; the data must
+    // stay alive until the sound ends or is stopped. Replaces any sound playing.
+    virtual bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) = 0;
+    virtual void StopSound() = 0;
+};
+
+// The host in use; main installs the SDL one, tests the headless one.
+void Install(Host* h);
+Host& Current();
+
+}  // namespace host

@@ -1,0 +1,16 @@
+// MMSYSTEM: playing a RIFF WAVE image, and the number of wave devices.
+#pragma once
+
+#include "win16/types.h"
+
+#define SND_SYNC 0x0000
+#define SND_ASYNC 0x0001
+#define SND_NODEFAULT 0x0002
+#define SND_MEMORY 0x0004
+#define SND_LOOP 0x0008
+#define SND_NOSTOP 0x0010
+
+// With SND_MEMORY the sound is a RIFF WAVE image in memory, else a file name.
+// A null sound stops what is playing. A malformed image is refused with FALSE.
+BOOL sndPlaySound(LPCSTR sound, UINT flags);
+UINT waveOutGetNumDevs();
