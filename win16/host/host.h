@@ -87,6 +87,9 @@ public:
     // stay alive until the sound ends or is stopped. Replaces any sound playing.
     virtual bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) = 0;
     virtual void StopSound() = 0;
+    // Told of every message box as it opens: the SDL host also writes it to
+    // standard error, the headless host records it for tests.
+    virtual void MessageShown(const char* caption, const char* text) = 0;
 };
 
 // The host in use; main installs the SDL one, tests the headless one.
