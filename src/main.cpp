@@ -1,1 +1,66 @@
-int main() { return 0; }
+// The process entry: turns the words after the program's name into WinMain's
+// command line and runs the saver on the SDL host.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "src/resources/resources.h"
+#include "src/shell/shell.h"
+#include "win16/host/host.h"
+#include "win16/host/sdl/sdl_host.h"
+#include "win16/wing/wing.h"
+
+namespace {
+
+const char Usage[] =
+    "Usage: tindo [COMMAND LINE]\n"
+    "Tindo, an alarm-clock screen saver.\n"
+    "\n"
+    "The second character of the command line picks the mode:\n"
+    "  /s, -s      run the saver\n"
+    "  /D, -D      run the saver with the debug trace\n"
+    "  /c, -c      open the configuration dialog\n"
+    "  (nothing)   open the configuration dialog\n"
+    "\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n"
+    "\n"
+    "Settings live in tindo.ini in $TINDO_WINDIR, else $XDG_CONFIG_HOME/tindo,\n"
+    "else ~/.config/tindo.\n";
+
+bool HasWord(int argc, char** argv, const char* word) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], word) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (HasWord(argc, argv, "--help")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (HasWord(argc, argv, "--version")) {
+        std::puts("tindo 1.0.0");
+        return 0;
+    }
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            joined += ' ';
+        }
+        joined += argv[i];
+    }
+    std::vector<char> commandLine(joined.begin(), joined.end());
+    commandLine.push_back(0);
+
+    host::Install(SdlHost());
+    RegisterProgramResources();
+    RegisterWinGModule();
+    return WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+}

@@ -1,0 +1,17 @@
+#include "src/display/display.h"
+
+DirtyRectListRecord DirtyRectList;
+
+void PushDirtyRect(int16_t x, int16_t y, int16_t width, int16_t height) {
+    // Emptied before the box: frames go on pushing inside its modal loop and
+    // must not raise it again. A loop, because those frames may fill it anew.
+    while (DirtyRectList.count >= DIRTY_RECT_CAPACITY) {
+        DirtyRectList.count = 0;
+        MessageBox(HWND(), "Out of Dirty Rectangle Space!!", "Internal Error", MB_OK);
+        PostQuitMessage(0);
+    }
+    DirtyRectList.entries[DirtyRectList.count] = DirtyRect{x, y, width, height};
+    ++DirtyRectList.count;
+}
+
+void ClearDirtyRects() { DirtyRectList.count = 0; }

@@ -1,0 +1,4 @@
+// For tests only: puts the display room's values back as they are at load.
+#pragma once
+
+void ResetDisplayValues();

@@ -1,0 +1,58 @@
+// The saver shell: the program's entry, start-up and shutdown, the saver
+// window's procedure and the close request. Its values are read program-wide.
+#pragma once
+
+#include "win16/windows.h"
+
+struct BackgroundImage;
+struct SpriteImage;
+
+// A resource loaded and locked: the handle to release it and its bytes.
+struct LockedResource {
+    HGLOBAL handle;
+    void* data;
+};
+
+extern char ClassName[128];
+extern HINSTANCE WinGModule;
+extern LockedResource BeepSound;
+extern int16_t ScreenWidth;
+extern int16_t ScreenHeight;
+extern int16_t PictureWidth;
+extern int16_t PictureHeight;
+extern int16_t PictureOffsetX;
+extern int16_t PictureOffsetY;
+extern BackgroundImage* Background;
+extern SpriteImage* ClockSprite;
+extern HWND MainWindow;
+
+// WinG's entry points, bound by name from "WING.DLL" at start-up.
+extern WinGBitBltProc WinGBitBlt;
+extern WinGCreateBitmapProc WinGCreateBitmap;
+extern WinGRecommendDIBFormatProc WinGRecommendDIBFormat;
+extern WinGCreateDCProc WinGCreateDC;
+extern WinGSetDIBColorTableProc WinGSetDIBColorTable;
+
+// The saver window's flags.
+extern UINT TimerId;
+extern WORD Paused;
+extern int32_t AutoStopCountdown;
+extern WORD MouseStartCaptured;
+extern POINT MouseStart;
+extern WORD MouseCloseGuard;
+extern WORD QuitAccepted;
+
+int16_t WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int16_t showCommand);
+// 1 to run the message loop, 0 to end at once.
+BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR commandLine);
+BOOL IdleStep();
+void ShutDown();
+
+LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Move the alarm time by n minutes, wrapping at the ends of the 12-hour dial.
+void AlarmStepBack(int16_t n);
+void AlarmStepForward(int16_t n);
+
+// Every way of ending the saver asks here; the password decides.
+void RequestClose(HWND owner);
