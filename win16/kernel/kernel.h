@@ -17,6 +17,7 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 #define OF_READ 0x0000
 #define OF_WRITE 0x0001
 #define OF_READWRITE 0x0002
+#define OF_DELETE 0x0200
 #define OF_CREATE 0x1000
 
 struct OFSTRUCT {
@@ -32,7 +33,12 @@ UINT _lread(HFILE file, void* buffer, UINT count);
 LONG _hread(HFILE file, void* buffer, LONG count);
 UINT _lwrite(HFILE file, const void* buffer, UINT count);
 LONG _llseek(HFILE file, LONG offset, int16_t origin);
+// Closing a file that was written makes its data durable first; HFILE_ERROR
+// when that failed.
 HFILE _lclose(HFILE file);
+// Renames from over to, replacing an existing file in one step; both are DOS
+// paths. FALSE when the rename failed and to is unchanged.
+BOOL MoveFileReplace(LPCSTR from, LPCSTR to);
 
 // Global memory.
 #define GMEM_FIXED 0x0000

@@ -1,0 +1,92 @@
+// Reading, writing, seeking and closing HFILE handles.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "win16/kernel/file_table.h"
+#include "win16/kernel/kernel.h"
+
+namespace {
+
+// Reads until count bytes or the end of the file; -1 on error.
+long ReadAll(kernel::OpenFileEntry& entry, void* buffer, size_t count) {
+    if (entry.fd < 0) {
+        size_t left = entry.position < entry.size ? entry.size - entry.position : 0;
+        size_t n = std::min(count, left);
+        if (n > 0) std::memcpy(buffer, entry.data + entry.position, n);
+        entry.position += static_cast<DWORD>(n);
+        return static_cast<long>(n);
+    }
+    size_t done = 0;
+    while (done < count) {
+        ssize_t got = read(entry.fd, static_cast<char*>(buffer) + done, count - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<long>(done);
+}
+
+long WriteAll(kernel::OpenFileEntry& entry, const void* buffer, size_t count) {
+    if (entry.fd < 0 || !entry.written) return -1;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t put = write(entry.fd, static_cast<const char*>(buffer) + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return -1;
+        done += static_cast<size_t>(put);
+    }
+    return static_cast<long>(done);
+}
+
+}  // namespace
+
+UINT _lread(HFILE file, void* buffer, UINT count) {
+    kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
+    if (entry == nullptr || (buffer == nullptr && count > 0)) return static_cast<UINT>(HFILE_ERROR);
+    long got = ReadAll(*entry, buffer, count);
+    return got < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(got);
+}
+
+LONG _hread(HFILE file, void* buffer, LONG count) {
+    kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
+    if (entry == nullptr || count < 0 || (buffer == nullptr && count > 0)) return -1;
+    return static_cast<LONG>(ReadAll(*entry, buffer, static_cast<size_t>(count)));
+}
+
+UINT _lwrite(HFILE file, const void* buffer, UINT count) {
+    kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
+    if (entry == nullptr || (buffer == nullptr && count > 0)) return static_cast<UINT>(HFILE_ERROR);
+    long put = WriteAll(*entry, buffer, count);
+    return put < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(put);
+}
+
+LONG _llseek(HFILE file, LONG offset, int16_t origin) {
+    kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
+    if (entry == nullptr || origin < 0 || origin > 2) return -1;
+    if (entry->fd >= 0) {
+        static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+        off_t position = lseek(entry->fd, offset, whence[origin]);
+        return (position < 0 || position > 0x7FFFFFFF) ? -1 : static_cast<LONG>(position);
+    }
+    int64_t base = origin == 0 ? 0 : origin == 1 ? entry->position : entry->size;
+    int64_t position = base + offset;
+    if (position < 0 || position > 0x7FFFFFFF) return -1;
+    entry->position = static_cast<DWORD>(position);
+    return static_cast<LONG>(position);
+}
+
+HFILE _lclose(HFILE file) {
+    kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
+    if (entry == nullptr) return HFILE_ERROR;
+    bool durable = true;
+    if (entry->fd >= 0) {
+        if (entry->written) durable = fsync(entry->fd) == 0;
+        durable = close(entry->fd) == 0 && durable;
+    }
+    kernel::RemoveFileEntry(file);
+    return durable ? 0 : HFILE_ERROR;
+}

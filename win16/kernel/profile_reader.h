@@ -1,0 +1,14 @@
+// Inside KERNEL: finding one entry in a profile file.
+#pragma once
+
+#include <string>
+
+#include "win16/types.h"
+
+namespace kernel {
+
+// The value of key in section of the file at path, blanks around it removed;
+// false when the file, the section or the key is missing.
+bool FindProfileEntry(const std::string& path, LPCSTR section, LPCSTR key, std::string* value);
+
+}  // namespace kernel
