@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cstring>
+
+#include "win16/host/sdl/sdl_host_class.h"
+
+namespace sdl_host {
+
+namespace {
+
+// Runs on SDL's audio thread; the device is closed before the data goes away.
+void FillFromSound(void* userdata, Uint8* out, int length) {
+    auto* sound = static_cast<PlayingSound*>(userdata);
+    size_t left = static_cast<size_t>(length);
+    while (left > 0) {
+        if (sound->position >= sound->bytes) {
+            if (!sound->loop || sound->bytes == 0) {
+                std::memset(out, sound->silence, left);
+                return;
+            }
+            sound->position = 0;
+        }
+        size_t chunk = std::min(left, sound->bytes - sound->position);
+        std::memcpy(out, sound->data + sound->position, chunk);
+        sound->position += chunk;
+        out += chunk;
+        left -= chunk;
+    }
+}
+
+bool AudioReady() { return SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+
+SDL_AudioSpec Spec(const host::PcmFormat& format) {
+    SDL_AudioSpec spec{};
+    spec.freq = format.rate;
+    spec.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    spec.channels = static_cast<Uint8>(format.channels);
+    spec.samples = 1024;
+    return spec;
+}
+
+}  // namespace
+
+int SdlHostObject::AudioDevices() {
+    if (!AudioReady()) {
+        return 0;
+    }
+    int count = SDL_GetNumAudioDevices(0);
+    if (count > 0) {
+        return count;
+    }
+    // Some drivers list nothing yet still have a default device: try it.
+    if (audioDevice_) {
+        return 1;
+    }
+    SDL_AudioSpec want = Spec(host::PcmFormat{22050, 1, 8});
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (probe == 0) {
+        return 0;
+    }
+    SDL_CloseAudioDevice(probe);
+    return 1;
+}
+
+bool SdlHostObject::Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) {
+    StopSound();
+    bool sane = format.rate >= 1000 && format.rate <= 192000 && (format.channels == 1 || format.channels == 2) &&
+                (format.bits == 8 || format.bits == 16);
+    if (!sane || !samples || !AudioReady()) {
+        return false;
+    }
+    size_t frame = static_cast<size_t>(format.channels) * (format.bits / 8);
+    SDL_AudioSpec want = Spec(format);
+    SDL_AudioSpec have{};
+    want.callback = FillFromSound;
+    want.userdata = &sound_;
+    sound_ = PlayingSound{static_cast<const uint8_t*>(samples), bytes - bytes % frame, 0, loop,
+                          static_cast<uint8_t>(format.bits == 8 ? 0x80 : 0)};
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audioDevice_ == 0) {
+        sound_ = PlayingSound{};
+        return false;
+    }
+    SDL_PauseAudioDevice(audioDevice_, 0);
+    return true;
+}
+
+void SdlHostObject::StopSound() {
+    if (audioDevice_) {
+        // Closing waits for the callback to return, so the samples are never
+        // read after this.
+        SDL_CloseAudioDevice(audioDevice_);
+        audioDevice_ = 0;
+    }
+    sound_ = PlayingSound{};
+}
+
+}  // namespace sdl_host

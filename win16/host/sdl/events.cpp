@@ -1,0 +1,141 @@
+#include <climits>
+
+#include "win16/host/sdl/keys.h"
+#include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
+
+namespace sdl_host {
+
+namespace {
+
+// A deadline this far ahead means no deadline at all.
+constexpr uint32_t Forever = UINT32_MAX;
+
+uint8_t Modifiers(SDL_Keymod mod) {
+    uint8_t bits = 0;
+    if (mod & KMOD_SHIFT) {
+        bits |= host::ModShift;
+    }
+    if (mod & KMOD_CTRL) {
+        bits |= host::ModCtrl;
+    }
+    if (mod & KMOD_ALT) {
+        bits |= host::ModAlt;
+    }
+    return bits;
+}
+
+// Windows numbers the buttons left, right, middle.
+uint8_t Button(uint8_t sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
+    *to = host::Event{};
+    switch (from.type) {
+    case SDL_QUIT:
+        to->type = host::EventType::Quit;
+        return true;
+    case SDL_MOUSEMOTION:
+        to->type = host::EventType::MouseMove;
+        to->x = from.motion.x;
+        to->y = from.motion.y;
+        to->modifiers = Modifiers(SDL_GetModState());
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        to->button = Button(from.button.button);
+        if (to->button == 0) {
+            return false;
+        }
+        to->type = from.type == SDL_MOUSEBUTTONDOWN ? host::EventType::ButtonDown : host::EventType::ButtonUp;
+        to->x = from.button.x;
+        to->y = from.button.y;
+        to->modifiers = Modifiers(SDL_GetModState());
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        to->vk = VirtualKey(from.key.keysym);
+        if (to->vk == 0) {
+            return false;
+        }
+        to->type = from.type == SDL_KEYDOWN ? host::EventType::KeyDown : host::EventType::KeyUp;
+        to->ch = from.type == SDL_KEYDOWN ? TypedCharacter(from.key.keysym, to->vk) : 0;
+        to->modifiers = Modifiers(static_cast<SDL_Keymod>(from.key.keysym.mod));
+        to->repeat = from.key.repeat != 0;
+        PointerPosition(&to->x, &to->y);
+        return true;
+    case SDL_WINDOWEVENT:
+        switch (from.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            to->type = host::EventType::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            to->type = host::EventType::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (window_) {
+                AttachSurface();
+            }
+            to->type = host::EventType::Exposed;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            to->type = host::EventType::Exposed;
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
+// One SDL event, waiting no later than the deadline; false when none came.
+static bool NextSdlEvent(SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
+    if (deadlineMs == Forever) {
+        return SDL_WaitEvent(event) != 0;
+    }
+    if (deadlineMs <= now) {
+        return SDL_PollEvent(event) != 0;
+    }
+    uint32_t wait = deadlineMs - now;
+    return SDL_WaitEventTimeout(event, wait > INT_MAX ? INT_MAX : static_cast<int>(wait)) != 0;
+}
+
+static bool QuitEvent(host::Event* event) {
+    *event = host::Event{};
+    event->type = host::EventType::Quit;
+    return true;
+}
+
+bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    }
+    for (;;) {
+        if (TakeQuitRequest()) {
+            return QuitEvent(event);
+        }
+        SDL_Event sdlEvent;
+        if (NextSdlEvent(&sdlEvent, deadlineMs, Now())) {
+            if (sdlEvent.type != WakeEventType() && Translate(sdlEvent, event)) {
+                return true;
+            }
+            continue;
+        }
+        // SDL may return before the deadline (a signal woke it): wait on.
+        if (deadlineMs != Forever && Now() >= deadlineMs) {
+            return TakeQuitRequest() ? QuitEvent(event) : false;
+        }
+    }
+}
+
+}  // namespace sdl_host

@@ -1,0 +1,57 @@
+#include "win16/host/sdl/sdl_host.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
+
+namespace sdl_host {
+
+namespace {
+uint32_t wakeEventType = 0;
+}
+
+uint32_t WakeEventType() { return wakeEventType; }
+
+SdlHostObject::SdlHostObject() {
+    // We own the termination signals and decide ourselves when the desktop's
+    // blanking is inhibited (only while the saver grabs input).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    wakeEventType = SDL_RegisterEvents(1);
+    WatchTerminationSignals(wakeEventType);
+}
+
+SdlHostObject::~SdlHostObject() {
+    StopSound();
+    CloseSurface();
+    SDL_Quit();
+}
+
+uint32_t SdlHostObject::Now() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+
+void SdlHostObject::LocalTime(std::tm* out) {
+    std::time_t now = std::time(nullptr);
+    localtime_r(&now, out);
+}
+
+void SdlHostObject::MessageShown(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    std::fflush(stderr);
+}
+
+namespace {
+SdlHostObject& TheHost() {
+    static SdlHostObject host;
+    return host;
+}
+}  // namespace
+
+}  // namespace sdl_host
+
+host::Host* SdlHost() { return &sdl_host::TheHost(); }
+
+const char* SdlHostConnectError() { return sdl_host::TheHost().ConnectError().c_str(); }

@@ -1,0 +1,76 @@
+// Inside the SDL host only: the host object, whose operations are defined in
+// this folder's files by job (display, events, pointer, grab, audio).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "win16/host/host.h"
+
+namespace sdl_host {
+
+// The SDL event type that only wakes a waiting WaitEvent (a signal arrived).
+uint32_t WakeEventType();
+
+// What the audio callback reads; it lives as long as the device is open.
+struct PlayingSound {
+    const uint8_t* data = nullptr;
+    size_t bytes = 0;
+    size_t position = 0;
+    bool loop = false;
+    uint8_t silence = 0;
+};
+
+class SdlHostObject final : public host::Host {
+public:
+    SdlHostObject();
+    ~SdlHostObject() override;
+
+    bool Connect() override;
+    void ScreenSize(int* width, int* height) override;
+    host::Framebuffer* OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) override;
+    void Flush(const host::Rect* rects, size_t count) override;
+    bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
+    uint32_t Now() override;
+    void LocalTime(std::tm* out) override;
+    void PointerPosition(int* x, int* y) override;
+    void WarpPointer(int x, int y) override;
+    void ShowPointer(bool visible) override;
+    void GrabInput(bool on) override;
+    int AudioDevices() override;
+    bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
+    void StopSound() override;
+    void MessageShown(const char* caption, const char* text) override;
+
+    const std::string& ConnectError() const { return connectError_; }
+
+private:
+    void CloseSurface();
+    // Re-reads the window surface after SDL replaced it (resize): the
+    // framebuffer keeps its size, its pixels may move.
+    void AttachSurface();
+    void ApplyGrab();
+    bool Translate(const SDL_Event& from, host::Event* to);
+    bool OpenAudio();
+
+    bool connectTried_ = false;
+    bool connected_ = false;
+    std::string connectError_;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    host::Framebuffer framebuffer_;
+    // Our own pixels when the window surface is not 0x00RRGGBB or not our size.
+    std::vector<uint32_t> ownPixels_;
+    std::vector<SDL_Rect> flushRects_;
+
+    bool grabbed_ = false;
+
+    SDL_AudioDeviceID audioDevice_ = 0;
+    PlayingSound sound_;
+};
+
+}  // namespace sdl_host
