@@ -1,0 +1,177 @@
+#include <string>
+
+#include "src/display/display.h"
+#include "src/settings/password.h"
+#include "src/settings/settings.h"
+#include "src/shell/shell.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class CloseTest : public ShellTest {
+protected:
+    int CountInTrace(const std::string& trace, const std::string& line) {
+        int count = 0;
+        for (size_t at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(CloseTest, WithoutPasswordTheFirstRequestEndsTheSaverAndIsTraced) {
+    WriteProfile("tindo.ini", "[Main]\r\nDebugFlag = 1\r\n");
+    ASSERT_EQ(Start("/s"), 1);
+    testing::internal::CaptureStderr();
+    RequestClose(HWND());
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_NE(trace.find("PASSWORD OK"), std::string::npos);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, HWND(), WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0);
+}
+
+struct ScreenCase {
+    int width, height;
+};
+
+class WrongPasswordTest : public CloseTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaAsTheOneDirtyRectangle) {
+    host.SetScreenSize(GetParam().width, GetParam().height);
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    PushDirtyRect(5, 5, 10, 10);
+    PushDirtyRect(700, 500, 20, 20);
+    AnswerPrompt("wrong");
+    testing::internal::CaptureStderr();
+    RequestClose(HWND());
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QuitAccepted, 0);
+    EXPECT_TRUE(IsWindow(MainWindow));
+    ASSERT_EQ(DirtyRectList.count, 1);
+    EXPECT_EQ(DirtyRectList.entries[0].x, 0);
+    EXPECT_EQ(DirtyRectList.entries[0].y, 0);
+    EXPECT_EQ(DirtyRectList.entries[0].width, 640);
+    EXPECT_EQ(DirtyRectList.entries[0].height, 480);
+    EXPECT_EQ(CountInTrace(trace, "password entered: no match"), 1);
+    EXPECT_EQ(trace.find("wrong"), std::string::npos) << "the trace holds no password";
+    EXPECT_EQ(trace.find(Settings.Password), std::string::npos);
+    EXPECT_EQ(trace.find("PASSWORD OK"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WrongPasswordTest,
+                         ::testing::Values(ScreenCase{640, 480}, ScreenCase{1024, 768}));
+
+TEST_F(CloseTest, TheRightPasswordEndsTheSaver) {
+    WritePasswordSettings("secret");
+    char line[] = "/s";
+    host.Key(100, 'A', 'a');
+    host.Type(200, "secret");
+    host.Key(400, VK_RETURN, '\r');
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_GE(Now(), 400u);
+    EXPECT_LT(Now(), 1000u);
+}
+
+TEST_F(CloseTest, EscAtThePromptDoesNothing) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    uint32_t start = Now();
+    host.Key(start + 50, VK_ESCAPE);
+    host.Type(start + 500, "secret");
+    host.Key(start + 700, VK_RETURN, '\r');
+    RequestClose(HWND());
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_GE(Now(), start + 700);
+}
+
+TEST_F(CloseTest, TimerTicksGoOnUnderThePrompt) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    int32_t before = AutoStopCountdown;
+    host.Type(Now() + 300, "secret");
+    host.Key(Now() + 330, VK_RETURN, '\r');
+    RequestClose(HWND());
+    EXPECT_LE(AutoStopCountdown, before - 9) << "about ten 30 ms ticks passed";
+}
+
+TEST_F(CloseTest, ARequestAfterAnAcceptedOneShowsNoPrompt) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    AnswerPrompt("secret");
+    RequestClose(HWND());
+    ASSERT_EQ(QuitAccepted, 1);
+    uint32_t acceptedAt = Now();
+    host.Type(Now() + 50, "secret");
+    PushDirtyRect(1, 2, 3, 4);
+    PushDirtyRect(1, 2, 3, 4);
+    MouseCloseGuard = 1;
+    RequestClose(HWND());
+    EXPECT_EQ(Now(), acceptedAt) << "no prompt waited for input";
+    EXPECT_EQ(DirtyRectList.count, 1);
+    EXPECT_EQ(MouseCloseGuard, 0);
+    MSG msg;
+    int quits = 0;
+    while (PeekMessage(&msg, HWND(), WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        ++quits;
+    }
+    EXPECT_EQ(quits, 1) << "no second quit";
+}
+
+TEST_F(CloseTest, AfterARefusalAFarPointerAsksAgainAtOnce) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    host.SetPointer(300, 300);
+    SendMessage(MainWindow, WM_MOUSEMOVE, 0, 0);
+    testing::internal::CaptureStderr();
+    host.SetPointer(320, 300);
+    AnswerPrompt("wrong");
+    SendMessage(MainWindow, WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(MouseCloseGuard, 0);
+    host.SetPointer(321, 300);
+    AnswerPrompt("wrong");
+    SendMessage(MainWindow, WM_MOUSEMOVE, 0, 0);
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountInTrace(trace, "password entered: no match"), 2);
+    EXPECT_EQ(MouseStart.x, 300) << "the start is never renewed";
+    EXPECT_EQ(QuitAccepted, 0);
+}
+
+TEST_F(CloseTest, ARefusedCountdownRequestCountsOnBelowZero) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    AutoStopCountdown = 1;
+    AnswerPrompt("wrong");
+    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    EXPECT_EQ(AutoStopCountdown, 0);
+    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    EXPECT_EQ(AutoStopCountdown, -2);
+    EXPECT_EQ(QuitAccepted, 0);
+}
+
+TEST_F(CloseTest, AltF4DoesNotCloseTheSaverByItself) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    uint32_t start = Now();
+    // Alt asks first and is refused; then F4 with Alt held asks again and is
+    // refused, and the close command that follows is swallowed.
+    host.KeyDown(start + 10, VK_MENU, 0, host::ModAlt);
+    host.Type(start + 100, "wrong");
+    host.Key(start + 150, VK_RETURN, '\r');
+    host.KeyDown(start + 300, VK_F1 + 3, 0, host::ModAlt);
+    host.Type(start + 400, "wrong");
+    host.Key(start + 450, VK_RETURN, '\r');
+    MSG msg;
+    while (Now() < start + 1000 && GetMessage(&msg, HWND(), 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EXPECT_EQ(QuitAccepted, 0);
+}
+
+}  // namespace
