@@ -1,0 +1,163 @@
+# Helpers shared by the end-to-end tests (tests/e2e/*.sh). Source it:
+#   . "$E2E_LIB"
+# Each test gets its own X server on a free display, its own scratch
+# directory ($E2E_TMP) and, on exit however it ends, every process it
+# started is stopped and the scratch directory removed.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tindo-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_XVFB_PID=""
+E2E_LAST_PID=""
+E2E_STATUS=""
+
+e2e_cleanup() {
+    local pid
+    for pid in ${E2E_PIDS[@]+"${E2E_PIDS[@]}"} $E2E_XVFB_PID; do
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    for pid in ${E2E_PIDS[@]+"${E2E_PIDS[@]}"} $E2E_XVFB_PID; do
+        e2e_wait_gone "$pid" 3 || kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    local f
+    for f in "$E2E_TMP"/*.out "$E2E_TMP"/*.err; do
+        [ -s "$f" ] && { echo "--- $(basename "$f")" >&2; tail -n 20 "$f" >&2; }
+    done
+    exit 1
+}
+
+e2e_note() { echo "e2e: $*" >&2; }
+
+# e2e_wait_gone PID SECONDS: true once the process has ended.
+e2e_wait_gone() {
+    local pid=$1 tries=$(($2 * 20))
+    while kill -0 "$pid" 2>/dev/null; do
+        # A finished child stays a zombie until waited for; that is gone too.
+        if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = "Z" ]; then
+            return 0
+        fi
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# e2e_start_x WIDTHxHEIGHT: starts Xvfb on a free display, exports DISPLAY
+# and returns once the server answers.
+e2e_start_x() {
+    local size=$1 fifo="$E2E_TMP/displayfd" display=""
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" \
+        >"$E2E_TMP/xvfb.out" 2>"$E2E_TMP/xvfb.err" &
+    E2E_XVFB_PID=$!
+    # The server writes its display number once it accepts connections.
+    if ! read -r -t 20 display <"$fifo" || [ -z "$display" ]; then
+        e2e_fail "Xvfb did not start"
+    fi
+    export DISPLAY=":$display"
+    local tries=100
+    until xdpyinfo >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "X server $DISPLAY does not answer"
+        sleep 0.05
+    done
+}
+
+# e2e_run NAME COMMAND...: runs COMMAND in the background with its output in
+# $E2E_TMP/NAME.out and NAME.err; its pid is in E2E_LAST_PID. Sound goes to
+# SDL's disk driver, into $E2E_TMP/NAME.raw.
+e2e_run() {
+    local name=$1
+    shift
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/$name.raw" \
+        "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" </dev/null &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# e2e_wait_line NAME PATTERN [SECONDS]: waits until NAME's standard output
+# has a line matching the extended regular expression PATTERN.
+e2e_wait_line() {
+    local file="$E2E_TMP/$1.out" pattern=$2 tries=$((${3:-10} * 20))
+    until grep -Eq -- "$pattern" "$file" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "no line /$pattern/ from $1"
+        sleep 0.05
+    done
+}
+
+# e2e_lines NAME PATTERN: the lines of NAME's output matching PATTERN.
+e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
+
+# e2e_wait_window PID [SECONDS]: prints the id of the visible window the
+# process maps, once it is there.
+e2e_wait_window() {
+    local pid=$1 tries=$((${2:-10} * 20)) id=""
+    until id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "process $pid shows no window"
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# e2e_window_geometry ID: prints "X Y WIDTH HEIGHT" of the window on screen.
+e2e_window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+e2e_mouse_move() { xdotool mousemove --sync "$1" "$2"; }
+e2e_key() { xdotool key "$@"; }
+e2e_click() { xdotool click "${1:-1}"; }
+
+# e2e_screenshot FILE: the whole screen as an image file.
+e2e_screenshot() { import -window root "$1"; }
+
+# e2e_image_size FILE: prints "WIDTH HEIGHT".
+e2e_image_size() { identify -format '%w %h' "$1"; }
+
+# e2e_pixel FILE X Y: prints the pixel's colour as RRGGBB in upper case.
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr 'a-f' 'A-F'
+}
+
+# e2e_forget PID: the process has been waited for; cleanup leaves it alone.
+e2e_forget() {
+    local kept=() pid
+    for pid in ${E2E_PIDS[@]+"${E2E_PIDS[@]}"}; do
+        [ "$pid" = "$1" ] || kept+=("$pid")
+    done
+    E2E_PIDS=(${kept[@]+"${kept[@]}"})
+}
+
+# e2e_wait_exit PID [SECONDS]: waits for the process to end by itself; its
+# exit status is then in E2E_STATUS. Fails when it does not end in time.
+# (Not in $(...): only this shell can wait for its children.)
+e2e_wait_exit() {
+    local pid=$1 seconds=${2:-5}
+    e2e_wait_gone "$pid" "$seconds" || e2e_fail "process $pid did not end"
+    E2E_STATUS=0
+    wait "$pid" || E2E_STATUS=$?
+    e2e_forget "$pid"
+}
+
+# e2e_signal_and_wait PID SIGNAL [SECONDS]: sends the signal and waits as
+# e2e_wait_exit does.
+e2e_signal_and_wait() {
+    kill -s "$2" "$1"
+    e2e_wait_exit "$1" "${3:-5}"
+}
