@@ -1,0 +1,54 @@
+// ReadSettings: the record from tindo.ini, with WIN.INI's language as default.
+#include "src/settings/settings.h"
+
+namespace {
+
+constexpr const char* FileName = "tindo.ini";
+constexpr const char* Section = "Main";
+
+int16_t ReadInt(LPCSTR key, int16_t defaultValue) {
+    return static_cast<int16_t>(GetPrivateProfileInt(Section, key, defaultValue, FileName));
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameCode(const char* language, const char* code) {
+    return language[0] != '\0' && Lower(language[0]) == Lower(code[0]) && language[1] != '\0' &&
+           Lower(language[1]) == Lower(code[1]);
+}
+
+// No match keeps the index the dialog was last shown in.
+void ChooseLanguage() {
+    for (const LanguageCode& row : LanguageCodeTable) {
+        if (SameCode(Settings.Language, row.Code)) {
+            Settings.LanguageIndex = row.LanguageIndex;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void ReadSettings() {
+    char systemLanguage[32];
+    GetProfileString("Intl", "sLanguage", "eng", systemLanguage, sizeof systemLanguage);
+    GetPrivateProfileString(Section, "InstallDir", "c:\\ssaver", Settings.InstallDir, sizeof Settings.InstallDir,
+                            FileName);
+    GetPrivateProfileString(Section, "Language", systemLanguage, Settings.Language, sizeof Settings.Language,
+                            FileName);
+    // No stored password: the empty text, which the empty password scrambles to.
+    GetPrivateProfileString(Section, "Password", "", Settings.Password, sizeof Settings.Password, FileName);
+    Settings.DebugFlag = ReadInt("DebugFlag", 0) != 0 ? 1 : 0;
+    Settings.Sound = static_cast<UINT>(ReadInt("Sound", 1));
+    Settings.FrequencyTest = ReadInt("FrequencyTest", 162);
+    Settings.AlarmHrs = ReadInt("AlarmHrs", 0);
+    Settings.AlarmMins = ReadInt("AlarmMins", 0);
+    Settings.AlarmOn = ReadInt("AlarmOn", 0);
+    Settings.SoundOff = ReadInt("SoundOff", 0);
+    Settings.MoveClock = ReadInt("MoveClock", 0);
+    Settings.KeysPermitted = ReadInt("KeysPermitted", 0);
+    if (Settings.AlarmHrs >= 12) Settings.AlarmHrs = static_cast<int16_t>(Settings.AlarmHrs - 12);
+    Settings.AlarmAngle = static_cast<int16_t>(Settings.AlarmMins / 2 + Settings.AlarmHrs * 30);
+    Settings.PasswordOn = static_cast<WORD>(ReadInt("PasswordOn", 0));
+    ChooseLanguage();
+}

@@ -1,0 +1,4 @@
+// The process-wide settings record.
+#include "src/settings/settings.h"
+
+SettingsRecord Settings;
