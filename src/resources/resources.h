@@ -5,3 +5,5 @@
 void RegisterProgramResources();
 // The string table: the message texts and the password scramble key (2029).
 void RegisterStringTable();
+// The dialog templates and the icon "MY_ICON".
+void RegisterDialogTemplates();
