@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "src/diag/diag.h"
+#include "src/resources/resources.h"
+
+namespace {
+
+class MessageTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterStringTable(); }
+};
+
+struct TextCase {
+    int16_t number;
+    const char* text;
+};
+
+class MessageTextTableTest : public MessageTextTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(MessageTextTableTest, LoadsTheNumberedText) {
+    EXPECT_STREQ(LoadMessageText(GetParam().number), GetParam().text);
+    EXPECT_EQ(LoadMessageText(GetParam().number), MessageText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, MessageTextTableTest,
+    ::testing::Values(
+        TextCase{1, "I can't find your Windows directory!"},
+        TextCase{2, "I can't load the WinG library! Either it's not installed or there isn't enough memory for it."},
+        TextCase{3, "I can't find a function in WinG!"}, TextCase{4, "I can't find a function in WinG!"},
+        TextCase{5, "I can't find a function in WinG!"}, TextCase{6, "I can't find a function in WinG!"},
+        TextCase{7, "I can't find a function in WinG!"},
+        TextCase{8, "I can't register the window class. Perhaps there isn't enough memory?"},
+        TextCase{100, "I can't save your settings!"}, TextCase{0, "<string 0 not found>"},
+        TextCase{9, "<string 9 not found>"}, TextCase{101, "<string 101 not found>"},
+        TextCase{-1, "<string -1 not found>"}),
+    [](const auto& info) { return "string" + std::to_string(info.index); });
+
+TEST_F(MessageTextTest, TheScrambleKeyIs59PrintableCharacters) {
+    char key[128];
+    ASSERT_EQ(LoadString(Instance, 2029, key, sizeof key), 59);
+    for (const char* c = key; *c; ++c) EXPECT_TRUE(*c >= 0x20 && *c < 0x7F) << int(*c);
+}
+
+TEST_F(MessageTextTest, ShowMessageUsesTheProgramCaption) {
+    testing::internal::CaptureStderr();
+    ShowMessage(100);
+    ShowMessage(42);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Tindo Clock Screensaver: I can't save your settings!\n"
+              "Tindo Clock Screensaver: <string 42 not found>\n");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// A fresh Windows directory per test, the string table for the error boxes,
+// and a Settings record filled with rubbish so that every field must be set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "src/resources/resources.h"
+#include "src/settings/settings.h"
+#include "tests/kernel/scratch.h"
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TINDO_WINDIR", windir.path().c_str(), 1);
+        RegisterStringTable();
+        std::memset(&Settings, 0x5A, sizeof Settings);
+        Settings.LanguageIndex = 0;
+    }
+    void WriteIni(const std::string& content) { WriteWholeFile(windir / "tindo.ini", content); }
+    void WriteWinIni(const std::string& content) { WriteWholeFile(windir / "win.ini", content); }
+    std::string Ini() { return ReadWholeFile(windir / "tindo.ini"); }
+    // Runs WriteSettings and returns what it said on standard error.
+    std::string Write() {
+        testing::internal::CaptureStderr();
+        WriteSettings();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    ScratchDir windir;
+};

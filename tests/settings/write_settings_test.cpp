@@ -1,0 +1,156 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/settings/settings_fixture.h"
+
+namespace {
+
+const char* const NoWindowsDirectory = "Tindo Clock Screensaver: I can't find your Windows directory!\n";
+const char* const CannotSave = "Tindo Clock Screensaver: I can't save your settings!\n";
+const char* const OldFile = "[Main]\r\nAlarmMins = 42\r\n[Other]\r\nKeep = me\r\n";
+
+void FillSettings() {
+    std::strcpy(Settings.InstallDir, "c:\\ssaver");
+    std::strcpy(Settings.Language, "eng");
+    std::strcpy(Settings.Password, "dhjkel");
+    Settings.Sound = 65535;
+    Settings.FrequencyTest = -162;
+    Settings.DebugFlag = 7;
+    Settings.PasswordOn = 7;
+    Settings.AlarmHrs = 11;
+    Settings.AlarmMins = -5;
+    Settings.AlarmOn = 7;
+    Settings.MoveClock = -1;
+    Settings.SoundOff = 1;
+    Settings.KeysPermitted = 0;
+}
+
+const char* const FilledFile =
+    "[Main]\r\n"
+    "InstallDir = c:\\ssaver\r\n"
+    "Language = eng\r\n"
+    "Sound = 65535\r\n"
+    "FrequencyTest = -162\r\n"
+    "DebugFlag = 1\r\n"
+    "PasswordOn = 1\r\n"
+    "Password = dhjkel\r\n"
+    "AlarmHrs = 11\r\n"
+    "AlarmMins = -5\r\n"
+    "AlarmOn = 7\r\n"
+    "MoveClock = -1\r\n"
+    "SoundOff = 1\r\n"
+    "KeysPermitted = 0\r\n";
+
+class WriteSettingsTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        FillSettings();
+    }
+    // The failure must leave the old file byte for byte, no temporary behind
+    // and the record as it was.
+    void ExpectNothingChanged(const std::string& said, const char* message) {
+        EXPECT_EQ(said, message);
+        EXPECT_EQ(Ini(), OldFile);
+        EXPECT_FALSE(std::filesystem::exists(windir / "tindo.ini.new"));
+        SettingsRecord expected;
+        std::memset(&expected, 0x5A, sizeof expected);
+        expected.LanguageIndex = 0;
+        std::swap(expected, Settings);
+        FillSettings();
+        std::swap(expected, Settings);
+        EXPECT_EQ(std::memcmp(&expected, &Settings, sizeof Settings), 0);
+    }
+};
+
+TEST_F(WriteSettingsTest, WritesExactlyTheFourteenLines) {
+    WriteIni(OldFile);
+    EXPECT_EQ(Write(), "");
+    EXPECT_EQ(Ini(), FilledFile) << "other entries and sections are gone";
+    EXPECT_FALSE(std::filesystem::exists(windir / "tindo.ini.new"));
+}
+
+TEST_F(WriteSettingsTest, ReadsBackAsWritten) {
+    Settings.DebugFlag = 1;
+    Settings.PasswordOn = 1;
+    Write();
+    SettingsRecord written = Settings;
+    std::memset(&Settings, 0, sizeof Settings);
+    ReadSettings();
+    EXPECT_STREQ(Settings.InstallDir, written.InstallDir);
+    EXPECT_STREQ(Settings.Language, written.Language);
+    EXPECT_STREQ(Settings.Password, written.Password);
+    EXPECT_EQ(Settings.Sound, written.Sound);
+    EXPECT_EQ(Settings.FrequencyTest, written.FrequencyTest);
+    EXPECT_EQ(Settings.DebugFlag, written.DebugFlag);
+    EXPECT_EQ(Settings.PasswordOn, written.PasswordOn);
+    EXPECT_EQ(Settings.AlarmHrs, written.AlarmHrs);
+    EXPECT_EQ(Settings.AlarmMins, written.AlarmMins);
+    EXPECT_EQ(Settings.AlarmOn, written.AlarmOn);
+    EXPECT_EQ(Settings.MoveClock, written.MoveClock);
+    EXPECT_EQ(Settings.SoundOff, written.SoundOff);
+    EXPECT_EQ(Settings.KeysPermitted, written.KeysPermitted);
+}
+
+TEST_F(WriteSettingsTest, AnEmptyPasswordWritesAnEmptyValue) {
+    Settings.Password[0] = '\0';
+    Write();
+    EXPECT_NE(Ini().find("\r\nPassword = \r\n"), std::string::npos);
+    ReadSettings();
+    EXPECT_STREQ(Settings.Password, "");
+}
+
+TEST_F(WriteSettingsTest, NoWindowsDirectoryIsMessage1) {
+    WriteWholeFile(windir / "file", "x");
+    setenv("TINDO_WINDIR", (windir / "file/win").c_str(), 1);
+    EXPECT_EQ(Write(), NoWindowsDirectory);
+    EXPECT_FALSE(std::filesystem::exists(windir / "file/win"));
+    setenv("TINDO_WINDIR", (windir / "file").c_str(), 1);
+    EXPECT_EQ(Write(), NoWindowsDirectory) << "a Windows directory that is a regular file";
+    EXPECT_EQ(ReadWholeFile(windir / "file"), "x");
+}
+
+TEST_F(WriteSettingsTest, ATindoIniThatIsADirectoryIsMessage100) {
+    std::filesystem::create_directory(windir / "tindo.ini");
+    WriteWholeFile(windir / "tindo.ini/inside", "kept");
+    EXPECT_EQ(Write(), CannotSave);
+    EXPECT_EQ(ReadWholeFile(windir / "tindo.ini/inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(windir / "tindo.ini.new"));
+}
+
+TEST_F(WriteSettingsTest, ANewFileThatCannotBeCreatedIsMessage100) {
+    WriteIni(OldFile);
+    std::filesystem::create_directory(windir / "tindo.ini.new");
+    std::string said = Write();
+    std::filesystem::remove(windir / "tindo.ini.new");
+    ExpectNothingChanged(said, CannotSave);
+}
+
+TEST_F(WriteSettingsTest, AReadOnlyWindowsDirectoryIsMessage100) {
+    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    WriteIni(OldFile);
+    std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::string said = Write();
+    std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_all);
+    ExpectNothingChanged(said, CannotSave);
+}
+
+// A file size limit makes the writes fail part-way, whoever runs the test.
+TEST_F(WriteSettingsTest, AWriteThatFailsPartWayIsMessage100) {
+    WriteIni(OldFile);
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string said = Write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    ExpectNothingChanged(said, CannotSave);
+}
+
+}  // namespace
