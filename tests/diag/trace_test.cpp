@@ -44,7 +44,9 @@ TEST_P(TraceSwitchTest, GoesWhereTheSwitchesSay) {
     Trace("PASSWORD OK\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.debugOutput);
     EXPECT_EQ(LogExists(), c.logged);
-    if (c.logged) EXPECT_EQ(Log(), "???!0 : PASSWORD OK\r\n");
+    if (c.logged) {
+        EXPECT_EQ(Log(), "?\?\?!0 : PASSWORD OK\r\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, TraceSwitchTest,
@@ -59,7 +61,7 @@ TEST_F(TraceTest, FormatsLikePrintf) {
     Trace("cannot open sprite bitmap %s\n", "clock.bmp");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Showing sprite at -3,40\ncannot open sprite bitmap clock.bmp\n");
-    EXPECT_EQ(Log(), "???!0 : Showing sprite at -3,40\r\n???!0 : cannot open sprite bitmap clock.bmp\r\n");
+    EXPECT_EQ(Log(), "?\?\?!0 : Showing sprite at -3,40\r\n?\?\?!0 : cannot open sprite bitmap clock.bmp\r\n");
 }
 
 TEST_F(TraceTest, FirstLineOfARunEmptiesTheLogAndLaterLinesAppend) {
@@ -68,13 +70,13 @@ TEST_F(TraceTest, FirstLineOfARunEmptiesTheLogAndLaterLinesAppend) {
     Trace("Loaded OK\n");
     Trace("Shown OK\n");
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Log(), "???!0 : Loaded OK\r\n???!0 : Shown OK\r\n");
+    EXPECT_EQ(Log(), "?\?\?!0 : Loaded OK\r\n?\?\?!0 : Shown OK\r\n");
     EXPECT_EQ(LogCreated, 1);
 }
 
 TEST_F(TraceTest, AnEmptyTextStaysEmpty) {
     Trace("%s", "");
-    EXPECT_EQ(Log(), "???!0 : \r\n");
+    EXPECT_EQ(Log(), "?\?\?!0 : \r\n");
 }
 
 TEST_F(TraceTest, TextIsCutAt255CharactersAndTheLogLineKeepsAllOfIt) {
@@ -84,7 +86,7 @@ TEST_F(TraceTest, TextIsCutAt255CharactersAndTheLogLineKeepsAllOfIt) {
     std::string shown = testing::internal::GetCapturedStderr();
     std::string expected = ("cannot open sprite bitmap " + name).substr(0, 255);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(Log(), "???!0 : " + expected.substr(0, 254) + "\r\n");
+    EXPECT_EQ(Log(), "?\?\?!0 : " + expected.substr(0, 254) + "\r\n");
 }
 
 TEST_F(TraceTest, WriteLogLineKeepsLongMessages) {
