@@ -5,6 +5,7 @@
 
 #include "src/diag/diag.h"
 #include "src/resources/resources.h"
+#include "tests/diag/recorded_boxes.h"
 
 namespace {
 
@@ -45,13 +46,18 @@ TEST_F(MessageTextTest, TheScrambleKeyIs59PrintableCharacters) {
     for (const char* c = key; *c; ++c) EXPECT_TRUE(*c >= 0x20 && *c < 0x7F) << int(*c);
 }
 
-TEST_F(MessageTextTest, ShowMessageUsesTheProgramCaption) {
-    testing::internal::CaptureStderr();
+TEST_F(MessageTextTest, ShowMessageIsAnErrorBoxWithTheProgramCaption) {
+    RecordedBoxes().clear();
     ShowMessage(100);
     ShowMessage(42);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Tindo Clock Screensaver: I can't save your settings!\n"
-              "Tindo Clock Screensaver: <string 42 not found>\n");
+    ASSERT_EQ(RecordedBoxes().size(), 2u);
+    for (const RecordedBox& box : RecordedBoxes()) {
+        EXPECT_FALSE(box.owner);
+        EXPECT_EQ(box.caption, "Tindo Clock Screensaver");
+        EXPECT_EQ(box.style, UINT(MB_ICONERROR));
+    }
+    EXPECT_EQ(RecordedBoxes()[0].text, "I can't save your settings!");
+    EXPECT_EQ(RecordedBoxes()[1].text, "<string 42 not found>");
 }
 
 }  // namespace

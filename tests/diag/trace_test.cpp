@@ -6,6 +6,7 @@
 
 #include "src/diag/diag.h"
 #include "src/settings/settings.h"
+#include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
 
 namespace {
@@ -18,6 +19,7 @@ protected:
         Settings.DebugFlag = 1;
         LogToFile = 1;
         LogCreated = 0;
+        RecordedBoxes().clear();
     }
     void TearDown() override { std::filesystem::current_path(previous); }
     std::string Log() { return ReadWholeFile(dir / "debug.log"); }
@@ -97,18 +99,22 @@ TEST_F(TraceTest, WriteLogLineKeepsLongMessages) {
 
 TEST_F(TraceTest, ALogThatCannotBeOpenedIsReportedForEveryLine) {
     std::filesystem::create_directory(dir / "debug.log");
-    testing::internal::CaptureStderr();
     WriteLogLine("one", "???", 0);
     WriteLogLine("two", "???", 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tindo: cannot open log : 5\nTindo: cannot open log : 5\n");
+    ASSERT_EQ(RecordedBoxes().size(), 2u);
+    for (const RecordedBox& box : RecordedBoxes()) {
+        EXPECT_FALSE(box.owner);
+        EXPECT_EQ(box.caption, "Tindo");
+        EXPECT_EQ(box.text, "cannot open log : 5\n");
+        EXPECT_EQ(box.style, UINT(MB_ICONERROR));
+    }
     EXPECT_EQ(LogCreated, 1) << "tried once";
 }
 
 TEST_F(TraceTest, LaterLinesOpenTheExistingFileOnly) {
     LogCreated = 1;
-    testing::internal::CaptureStderr();
     WriteLogLine("lost", "???", 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tindo: cannot open log : 2\n");
+    EXPECT_EQ(TakeRecordedBoxes(), "Tindo: cannot open log : 2\n");
     EXPECT_FALSE(LogExists());
 }
 

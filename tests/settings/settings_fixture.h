@@ -9,6 +9,7 @@
 
 #include "src/resources/resources.h"
 #include "src/settings/settings.h"
+#include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
 
 class SettingsTest : public ::testing::Test {
@@ -22,11 +23,12 @@ protected:
     void WriteIni(const std::string& content) { WriteWholeFile(windir / "tindo.ini", content); }
     void WriteWinIni(const std::string& content) { WriteWholeFile(windir / "win.ini", content); }
     std::string Ini() { return ReadWholeFile(windir / "tindo.ini"); }
-    // Runs WriteSettings and returns what it said on standard error.
+    // Runs WriteSettings and returns the boxes it showed as "caption: text" lines.
     std::string Write() {
-        testing::internal::CaptureStderr();
+        RecordedBoxes().clear();
         WriteSettings();
-        return testing::internal::GetCapturedStderr();
+        for (const RecordedBox& box : RecordedBoxes()) EXPECT_EQ(box.style, UINT(MB_ICONERROR));
+        return TakeRecordedBoxes();
     }
 
     ScratchDir windir;
