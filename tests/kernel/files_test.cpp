@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -113,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"create over a directory", "adir", OF_CREATE | OF_WRITE, 5},
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(Open(dir / "fifo", OF_READ), HFILE_ERROR) << "and does not wait for a writer";
+    EXPECT_EQ(info.nErrCode, 5u);
+    EXPECT_EQ(Open("/dev/null", OF_WRITE), HFILE_ERROR);
+    EXPECT_EQ(info.nErrCode, 5u);
+}
 
 TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
     if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -70,6 +71,11 @@ TEST_F(ProfileTest, MissingFileGivesTheDefault) { EXPECT_EQ(Read("Main", "Key"),
 
 TEST_F(ProfileTest, AFileThatIsADirectoryReadsAsMissing) {
     std::filesystem::create_directory(windir / "test.ini");
+    EXPECT_EQ(Read("Main", "Key"), "DEF");
+}
+
+TEST_F(ProfileTest, AFifoReadsAsMissingWithoutWaiting) {
+    ASSERT_EQ(mkfifo((windir / "test.ini").c_str(), 0600), 0);
     EXPECT_EQ(Read("Main", "Key"), "DEF");
 }
 
