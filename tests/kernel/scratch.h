@@ -1,4 +1,4 @@
-// Test helpers shared by the suites that touch files: a fresh directory per
+// For the suites that touch files: a fresh directory per
 // test, removed afterwards, and whole-file reads and writes.
 #pragma once
 

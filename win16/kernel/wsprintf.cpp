@@ -29,7 +29,7 @@ private:
     size_t length_ = 0;
 };
 
-struct Spec {
+struct Conversion {
     bool left = false;
     bool zero = false;
     bool alternate = false;
@@ -38,17 +38,17 @@ struct Spec {
     bool wide = false;  // the l prefix: a 32-bit argument
 };
 
-void PutPadded(Output& out, const Spec& spec, const char* prefix, const char* body, size_t length) {
+void PutPadded(Output& out, const Conversion& conversion, const char* prefix, const char* body, size_t length) {
     size_t prefixLength = std::strlen(prefix);
-    int pad = spec.width - static_cast<int>(prefixLength + length);
-    if (!spec.left && !spec.zero) out.Repeat(' ', pad);
+    int pad = conversion.width - static_cast<int>(prefixLength + length);
+    if (!conversion.left && !conversion.zero) out.Repeat(' ', pad);
     for (const char* p = prefix; *p; ++p) out.Put(*p);
-    if (!spec.left && spec.zero) out.Repeat('0', pad);
+    if (!conversion.left && conversion.zero) out.Repeat('0', pad);
     for (size_t i = 0; i < length; ++i) out.Put(body[i]);
-    if (spec.left) out.Repeat(' ', pad);
+    if (conversion.left) out.Repeat(' ', pad);
 }
 
-void PutNumber(Output& out, const Spec& spec, uint32_t magnitude, bool negative, unsigned base, bool upper) {
+void PutNumber(Output& out, const Conversion& conversion, uint32_t magnitude, bool negative, unsigned base, bool upper) {
     const char* digitSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[40];
     size_t count = 0;
@@ -56,31 +56,31 @@ void PutNumber(Output& out, const Spec& spec, uint32_t magnitude, bool negative,
         digits[count++] = digitSet[magnitude % base];
         magnitude /= base;
     } while (magnitude != 0);
-    while (spec.precision > 0 && count < static_cast<size_t>(spec.precision) && count < sizeof digits) {
+    while (conversion.precision > 0 && count < static_cast<size_t>(conversion.precision) && count < sizeof digits) {
         digits[count++] = '0';
     }
     char body[40];
     for (size_t i = 0; i < count; ++i) body[i] = digits[count - 1 - i];
-    const char* prefix = negative ? "-" : (spec.alternate && base == 16) ? (upper ? "0X" : "0x") : "";
-    PutPadded(out, spec, prefix, body, count);
+    const char* prefix = negative ? "-" : (conversion.alternate && base == 16) ? (upper ? "0X" : "0x") : "";
+    PutPadded(out, conversion, prefix, body, count);
 }
 
-const char* ReadSpec(const char* p, Spec* spec) {
+const char* ReadConversion(const char* p, Conversion* conversion) {
     for (;; ++p) {
-        if (*p == '-') spec->left = true;
-        else if (*p == '0') spec->zero = true;
-        else if (*p == '#') spec->alternate = true;
+        if (*p == '-') conversion->left = true;
+        else if (*p == '0') conversion->zero = true;
+        else if (*p == '#') conversion->alternate = true;
         else break;
     }
-    for (; *p >= '0' && *p <= '9'; ++p) spec->width = spec->width < 1000 ? spec->width * 10 + (*p - '0') : 1000;
+    for (; *p >= '0' && *p <= '9'; ++p) conversion->width = conversion->width < 1000 ? conversion->width * 10 + (*p - '0') : 1000;
     if (*p == '.') {
-        spec->precision = 0;
+        conversion->precision = 0;
         for (++p; *p >= '0' && *p <= '9'; ++p) {
-            spec->precision = spec->precision < 1000 ? spec->precision * 10 + (*p - '0') : 1000;
+            conversion->precision = conversion->precision < 1000 ? conversion->precision * 10 + (*p - '0') : 1000;
         }
     }
     if (*p == 'l' || *p == 'L') {
-        spec->wide = true;
+        conversion->wide = true;
         ++p;
     } else if (*p == 'h') {
         ++p;
@@ -101,35 +101,35 @@ int16_t wsprintf(LPSTR buffer, LPCSTR format, ...) {
             out.Put(*p);
             continue;
         }
-        Spec spec;
-        p = ReadSpec(p + 1, &spec);
+        Conversion conversion;
+        p = ReadConversion(p + 1, &conversion);
         if (*p == '\0') break;
         switch (*p) {
         case 'd':
         case 'i': {
-            int32_t value = spec.wide ? va_arg(args, int32_t) : static_cast<int16_t>(va_arg(args, int));
+            int32_t value = conversion.wide ? va_arg(args, int32_t) : static_cast<int16_t>(va_arg(args, int));
             uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-            PutNumber(out, spec, magnitude, value < 0, 10, false);
+            PutNumber(out, conversion, magnitude, value < 0, 10, false);
             break;
         }
         case 'u':
         case 'x':
         case 'X': {
-            uint32_t value = spec.wide ? va_arg(args, uint32_t) : static_cast<uint16_t>(va_arg(args, int));
-            PutNumber(out, spec, value, false, *p == 'u' ? 10 : 16, *p == 'X');
+            uint32_t value = conversion.wide ? va_arg(args, uint32_t) : static_cast<uint16_t>(va_arg(args, int));
+            PutNumber(out, conversion, value, false, *p == 'u' ? 10 : 16, *p == 'X');
             break;
         }
         case 'c': {
             char c = static_cast<char>(va_arg(args, int));
-            PutPadded(out, spec, "", &c, 1);
+            PutPadded(out, conversion, "", &c, 1);
             break;
         }
         case 's': {
             const char* text = va_arg(args, const char*);
             if (text == nullptr) text = "(null)";
             size_t length = std::strlen(text);
-            if (spec.precision >= 0 && length > static_cast<size_t>(spec.precision)) length = spec.precision;
-            PutPadded(out, spec, "", text, length);
+            if (conversion.precision >= 0 && length > static_cast<size_t>(conversion.precision)) length = conversion.precision;
+            PutPadded(out, conversion, "", text, length);
             break;
         }
         default:
