@@ -32,6 +32,7 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT, DWORD);
 #define WM_MOUSEACTIVATE 0x0021
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
+#define WM_NCHITTEST 0x0084
 #define WM_NCACTIVATE 0x0086
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYDOWN 0x0100
@@ -180,10 +181,35 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT, DWORD);
 #define VK_DECIMAL 0x6E
 #define VK_DIVIDE 0x6F
 #define VK_F1 0x70
+#define VK_F4 0x73
 #define VK_F10 0x79
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 #define VK_F24 0x87
+
+// Hit-test codes: what WM_NCHITTEST answers for a point.
+#define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTBORDER 18
+
+// GetWindow relations, GetWindowLong indices, GetSystemMetrics indices.
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+#define GWL_STYLE (-16)
+#define GWL_ID (-12)
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
 
 struct WNDCLASS {
     UINT style;
@@ -205,6 +231,22 @@ struct MSG {
     LPARAM lParam;
     DWORD time;
     POINT pt;
+};
+
+// What WM_NCCREATE and WM_CREATE carry (lParam: see win16/user/param.h).
+struct CREATESTRUCT {
+    void* lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int16_t cy;
+    int16_t cx;
+    int16_t y;
+    int16_t x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
 };
 
 struct PAINTSTRUCT {
@@ -233,6 +275,16 @@ void GetWindowRect(HWND window, RECT* rect);
 void SetWindowText(HWND window, LPCSTR text);
 int16_t GetWindowText(HWND window, LPSTR buffer, int16_t size);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height, BOOL repaint);
+HWND GetWindow(HWND window, UINT relation);
+BOOL IsChild(HWND parent, HWND window);
+int16_t GetDlgCtrlID(HWND window);
+LONG GetWindowLong(HWND window, int16_t index);  // GWL_STYLE, GWL_ID, or an offset into the extra bytes
+LONG SetWindowLong(HWND window, int16_t index, LONG value);
+void ClientToScreen(HWND window, POINT* point);
+void ScreenToClient(HWND window, POINT* point);
+HWND WindowFromPoint(POINT point);
+int16_t GetSystemMetrics(int16_t index);
 
 // Messages.
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -254,6 +306,7 @@ int16_t ReleaseDC(HWND window, HDC dc);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 void EndPaint(HWND window, const PAINTSTRUCT* paint);
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+void ValidateRect(HWND window, const RECT* rect);
 void UpdateWindow(HWND window);
 
 // Activation, focus, pointer and cursor.
@@ -267,6 +320,11 @@ HCURSOR SetCursor(HCURSOR cursor);
 int16_t ShowCursor(BOOL show);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+// High bit set while the key is down (negative result).
+int16_t GetKeyState(int16_t virtualKey);
 
 // Rectangles and system state.
 BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b);

@@ -1,0 +1,275 @@
+// Input: host events become mouse and key messages for the window under the
+// pointer or with the focus, kept in arrival order behind posted messages.
+#include <array>
+#include <cstdlib>
+#include <deque>
+
+#include "win16/gdi/device.h"
+#include "win16/user/windows_internal.h"
+
+namespace user {
+
+namespace {
+
+// Windows' defaults for telling a double click from two clicks.
+constexpr uint32_t kDoubleClickMs = 500;
+constexpr int kDoubleClickDistance = 4;
+
+struct Input {
+    MSG msg;
+    char ch;  // the character a key message types, for TranslateMessage
+};
+
+struct InputState {
+    std::deque<Input> queue;
+    std::array<bool, 256> keyDown{};
+    uint8_t buttons = 0;  // MK_ bits of the buttons held
+    POINT pointer{0, 0};
+    // The last button press, for double clicks.
+    HWND lastDownWindow;
+    UINT lastDownMessage = 0;
+    uint32_t lastDownTime = 0;
+    int lastDownX = 0, lastDownY = 0;
+    // The key message last taken, and the character it types.
+    MSG lastKey{};
+    char lastKeyChar = 0;
+};
+
+InputState& input() {
+    static InputState s;
+    return s;
+}
+
+void Enqueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, char ch = 0) {
+    MSG msg{window, message, wParam, lParam, host::Current().Now(), input().pointer};
+    auto& q = input().queue;
+    // Moves of the pointer merge, as on Windows: only the latest position matters.
+    if (message == WM_MOUSEMOVE && !q.empty() && q.back().msg.message == WM_MOUSEMOVE && q.back().msg.hwnd == window) {
+        q.back().msg = msg;
+        return;
+    }
+    q.push_back(Input{msg, ch});
+}
+
+void NoteModifiers(uint8_t modifiers) {
+    auto& k = input().keyDown;
+    k[VK_SHIFT] = (modifiers & host::ModShift) != 0;
+    k[VK_CONTROL] = (modifiers & host::ModCtrl) != 0;
+    k[VK_MENU] = (modifiers & host::ModAlt) != 0;
+}
+
+WPARAM MouseKeys() {
+    WPARAM keys = input().buttons;
+    if (input().keyDown[VK_SHIFT]) keys |= MK_SHIFT;
+    if (input().keyDown[VK_CONTROL]) keys |= MK_CONTROL;
+    return keys;
+}
+
+UINT ButtonBit(uint8_t button) {
+    switch (button) {
+        case 1: return MK_LBUTTON;
+        case 2: return MK_RBUTTON;
+        case 3: return MK_MBUTTON;
+        default: return 0;
+    }
+}
+
+UINT ButtonMessage(uint8_t button, bool down) {
+    switch (button) {
+        case 1: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        case 2: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        case 3: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        default: return 0;
+    }
+}
+
+void MouseEvent(const host::Event& e) {
+    InputState& s = input();
+    s.pointer = POINT{static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)};
+    NoteModifiers(e.modifiers);
+    UINT message = WM_MOUSEMOVE;
+    if (e.type != host::EventType::MouseMove) {
+        message = ButtonMessage(e.button, e.type == host::EventType::ButtonDown);
+        if (!message) return;
+        if (e.type == host::EventType::ButtonDown) {
+            s.buttons = static_cast<uint8_t>(s.buttons | ButtonBit(e.button));
+        } else {
+            s.buttons = static_cast<uint8_t>(s.buttons & ~ButtonBit(e.button));
+        }
+    }
+    HWND target = windows().capture ? windows().capture : HitTest(e.x, e.y);
+    Window* w = Find(target);
+    if (!w || InputBlocked(target)) return;
+    gdi::Box client = ClientBox(*w);
+    // Without capture only the client area hears the mouse; the frame and
+    // caption have nothing to do here.
+    if (!windows().capture && !client.Contains(e.x, e.y)) return;
+    SendMessage(target, WM_SETCURSOR, target.value, MAKELPARAM(HTCLIENT, message));
+    w = Find(target);
+    if (!w) return;
+    if (e.type == host::EventType::ButtonDown) {
+        HWND top = TopLevelOf(target);
+        if (top != windows().active || !windows().appActive) ActivateWindow(top, true);
+        w = Find(target);
+        if (!w) return;
+        uint32_t now = host::Current().Now();
+        bool doubleClick = (w->windowClass->style & CS_DBLCLKS) && s.lastDownWindow == target &&
+                           s.lastDownMessage == message && now - s.lastDownTime <= kDoubleClickMs &&
+                           std::abs(e.x - s.lastDownX) <= kDoubleClickDistance &&
+                           std::abs(e.y - s.lastDownY) <= kDoubleClickDistance;
+        if (doubleClick) {
+            // The double-click message follows its button's down message.
+            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+            s.lastDownWindow = HWND();
+        } else {
+            s.lastDownWindow = target;
+            s.lastDownMessage = message;
+            s.lastDownTime = now;
+            s.lastDownX = e.x;
+            s.lastDownY = e.y;
+        }
+    }
+    Enqueue(target, message, MouseKeys(), MAKELPARAM(e.x - client.left, e.y - client.top));
+}
+
+void KeyEvent(const host::Event& e) {
+    InputState& s = input();
+    bool down = e.type == host::EventType::KeyDown;
+    NoteModifiers(e.modifiers);
+    if (e.vk < s.keyDown.size()) s.keyDown[e.vk] = down;
+    bool alt = (e.modifiers & host::ModAlt) != 0;
+    bool sys = alt || e.vk == VK_F10 || e.vk == VK_MENU;
+    HWND target = windows().focus;
+    if (!target && windows().appActive) {
+        // With no focus the active window hears keys as system keys.
+        target = windows().active;
+        sys = true;
+    }
+    if (!Find(target) || InputBlocked(target)) return;
+    DWORD lParam = 1;
+    if (alt) lParam |= 1UL << 29;
+    if (!down || e.repeat) lParam |= 1UL << 30;
+    if (!down) lParam |= 1UL << 31;
+    UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    Enqueue(target, message, e.vk, static_cast<LPARAM>(lParam), down ? e.ch : 0);
+}
+
+// The character of a key message nobody recorded one for: a message posted
+// by the program itself.
+char CharacterOf(WPARAM vk) {
+    bool shift = input().keyDown[VK_SHIFT];
+    if (vk >= 'A' && vk <= 'Z') return static_cast<char>(shift ? vk : vk - 'A' + 'a');
+    if (vk >= '0' && vk <= '9' && !shift) return static_cast<char>(vk);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) return static_cast<char>('0' + vk - VK_NUMPAD0);
+    switch (vk) {
+        case VK_SPACE: return ' ';
+        case VK_RETURN: return '\r';
+        case VK_TAB: return '\t';
+        case VK_BACK: return '\b';
+        case VK_ESCAPE: return 0x1B;
+        case VK_ADD: return '+';
+        case VK_SUBTRACT: return '-';
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void TakeHostEvent(const host::Event& e) {
+    switch (e.type) {
+        case host::EventType::MouseMove:
+        case host::EventType::ButtonDown:
+        case host::EventType::ButtonUp:
+            MouseEvent(e);
+            break;
+        case host::EventType::KeyDown:
+        case host::EventType::KeyUp:
+            KeyEvent(e);
+            break;
+        case host::EventType::FocusGained:
+        case host::EventType::FocusLost:
+            HostFocusChanged(e.type == host::EventType::FocusGained);
+            break;
+        case host::EventType::Exposed: {
+            std::vector<HWND> all;
+            for (auto& [handle, w] : windows().windows) all.push_back(HWND(handle));
+            for (HWND h : all) {
+                if (Window* w = Find(h)) ExposeWindow(h, VisibleRegion(*w, false));
+            }
+            break;
+        }
+        case host::EventType::Quit:
+            windows().terminating = true;
+            PostQuitMessage(0);
+            break;
+    }
+}
+
+void PollHost() {
+    host::Event event;
+    uint32_t now = host::Current().Now();
+    while (host::Current().WaitEvent(&event, now)) TakeHostEvent(event);
+}
+
+bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove) {
+    auto& q = input().queue;
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        const MSG& m = it->msg;
+        bool windowMatches = !filter || m.hwnd == filter || IsChild(filter, m.hwnd);
+        bool rangeMatches = (first == 0 && last == 0) || (m.message >= first && m.message <= last);
+        if (!windowMatches || !rangeMatches) continue;
+        *msg = m;
+        if (remove) {
+            if (m.message >= WM_KEYDOWN && m.message <= WM_SYSCHAR) {
+                input().lastKey = m;
+                input().lastKeyChar = it->ch;
+            }
+            q.erase(it);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool InputWaiting() { return !input().queue.empty(); }
+
+void ForgetInputFor(HWND window) {
+    auto& q = input().queue;
+    for (auto it = q.begin(); it != q.end();) {
+        it = it->msg.hwnd == window ? q.erase(it) : it + 1;
+    }
+}
+
+POINT LastPointer() { return input().pointer; }
+
+void ResetInput() { input() = InputState(); }
+
+}  // namespace user
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const MSG& last = user::input().lastKey;
+    bool recorded = last.hwnd == msg->hwnd && last.message == msg->message && last.wParam == msg->wParam &&
+                    last.lParam == msg->lParam && last.time == msg->time;
+    char ch = recorded ? user::input().lastKeyChar : user::CharacterOf(msg->wParam);
+    if (ch == 0) return FALSE;
+    UINT message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    user::PostAtFront(MSG{msg->hwnd, message, static_cast<WPARAM>(static_cast<unsigned char>(ch)), msg->lParam,
+                          msg->time, msg->pt});
+    return TRUE;
+}
+
+int16_t GetKeyState(int16_t virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255) return 0;
+    return user::input().keyDown[static_cast<size_t>(virtualKey)] ? static_cast<int16_t>(0x8000) : 0;
+}
+
+HWND SetCapture(HWND window) {
+    HWND previous = user::windows().capture;
+    user::windows().capture = user::Find(window) ? window : HWND();
+    return previous;
+}
+
+void ReleaseCapture() { user::windows().capture = HWND(); }
+
+HWND GetCapture() { return user::windows().capture; }

@@ -1,0 +1,140 @@
+// Inside USER's window system: the records of classes and windows and the
+// operations the window, message, paint and input files share.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win16/gdi/region.h"
+#include "win16/host/host.h"
+#include "win16/user/user.h"
+
+namespace user {
+
+struct WindowClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    HICON icon;
+    HCURSOR cursor;
+    HINSTANCE instance;
+    int16_t windowExtra = 0;
+};
+
+struct Window {
+    HWND handle;
+    const WindowClass* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    HWND parent;  // child windows only
+    HWND owner;   // top-level windows made with a parent
+    HINSTANCE instance;
+    int16_t id = 0;
+    std::string text;
+    // Relative to the parent's client area, or to the screen.
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = false;
+    bool enabled = true;
+    bool topmost = false;
+    bool sizeSent = false;
+    bool destroying = false;
+    bool captionActive = false;
+    std::vector<HWND> children;  // z-order, top first
+    gdi::Region update;          // client coordinates
+    bool erase = false;
+    std::vector<uint8_t> extra;
+};
+
+struct WindowSystem {
+    std::map<uint16_t, std::unique_ptr<Window>> windows;
+    uint16_t nextHandle = 0x10;
+    std::vector<HWND> topLevels;  // z-order, top first
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    HWND active;
+    HWND focus;
+    HWND capture;
+    HWND systemModal;
+    bool appActive = false;
+    bool surfaceTried = false;
+    bool terminating = false;
+    bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
+};
+
+WindowSystem& windows();
+bool SameName(const char* a, const char* b);  // without regard to case
+const WindowClass* FindClass(LPCSTR name);
+Window* Find(HWND window);
+bool IsChildWindow(const Window& w);
+// Each record of the window and its descendants, parents first.
+std::vector<HWND> Subtree(HWND window);
+HWND TopLevelOf(HWND window);
+
+// Geometry, in screen (surface) coordinates.
+gdi::Box WindowBox(const Window& w);
+gdi::Box ClientBox(const Window& w);
+bool IsShown(const Window& w);  // it and every ancestor visible
+// The pixels the window (or its client area) may draw on: inside its
+// ancestors' client areas, outside the windows above it and its children.
+gdi::Region VisibleRegion(const Window& w, bool clientOnly);
+HWND HitTest(int x, int y);  // the enabled window under a screen point
+
+// Input may not reach the window: it or an ancestor is disabled, or a
+// system-modal window other than its own is up.
+bool InputBlocked(HWND window);
+
+// Exposure: what each window shows before a change, so that afterwards
+// what became visible can be invalidated and what nothing covers any more
+// cleared.
+struct Snapshot {
+    std::map<uint16_t, gdi::Region> visible;
+    gdi::Region covered;
+};
+Snapshot TakeSnapshot();
+void ExposeChanges(const Snapshot& before, const std::vector<HWND>& moved);
+// Invalidates the window's part of a screen region: the non-client part is
+// repainted at once, the client part added to the update region.
+void ExposeWindow(HWND window, const gdi::Region& screenRegion);
+
+// Z-order of top-level windows.
+void PlaceTopLevel(HWND window, HWND insertAfter);
+
+// The host surface opens when the first top-level window shows.
+void OpenSurfaceFor(HWND window);
+
+// Activation and focus.
+void ActivateWindow(HWND window, bool byClick);
+void ActivateNextAfter(HWND leaving);
+void HostFocusChanged(bool gained);
+void DropFocusWithin(HWND window);
+
+// Messages.
+void PostAtFront(const MSG& msg);  // the next message taken, as WM_CHAR after its key
+void RemoveMessagesFor(HWND window);
+void KillTimersOf(HWND window);
+bool PaintPending(HWND filter, HWND* window);
+bool TimerMessage(HWND filter, MSG* msg, bool remove);
+bool TimerDue();
+uint32_t NextTimerDeadline();  // UINT32_MAX when no timer runs
+TIMERPROC TimerProcOf(HWND window, UINT id);
+void SendToTopLevels(UINT message, WPARAM wParam, LPARAM lParam);
+
+// Input from the host.
+void TakeHostEvent(const host::Event& event);
+void PollHost();
+bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove);
+bool InputWaiting();
+void ForgetInputFor(HWND window);
+POINT LastPointer();  // where the pointer was at the last input event
+
+// The pointer's visibility follows the display count and the cursor.
+void UpdatePointer();
+
+// Resets of the parts, for ResetWindowSystem.
+void ResetQueue();
+void ResetTimers();
+void ResetInput();
+void ResetCursor();
+
+}  // namespace user

@@ -1,0 +1,90 @@
+#include "win16/wing/wing_calls.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "win16/gdi/device.h"
+
+namespace {
+
+gdi::Bitmap* SelectedBitmap(HDC dc) {
+    gdi::DeviceContext* d = gdi::FindDC(dc);
+    if (!d || !d->memory) return nullptr;
+    gdi::Bitmap* b = gdi::FindBitmap(d->selected[static_cast<int>(gdi::ObjectKind::Bitmap)]);
+    return b && b->surface.kind == gdi::PixelKind::Index8 && !b->stock ? b : nullptr;
+}
+
+}  // namespace
+
+BOOL WinGRecommendDIBFormat(BITMAPINFO* info) {
+    if (!info) return FALSE;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    std::memset(&h, 0, sizeof h);
+    h.biSize = sizeof(BITMAPINFOHEADER);
+    h.biWidth = 1;
+    // Top-down rows are what our framebuffer holds, so they copy fastest.
+    h.biHeight = -1;
+    h.biPlanes = 1;
+    h.biBitCount = 8;
+    h.biCompression = BI_RGB;
+    return TRUE;
+}
+
+HDC WinGCreateDC() { return CreateCompatibleDC(HDC()); }
+
+HBITMAP WinGCreateBitmap(HDC, const BITMAPINFO* info, void** bits) {
+    if (!info) return HBITMAP();
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 || h.biBitCount != 8 || h.biCompression != BI_RGB) {
+        return HBITMAP();
+    }
+    if (h.biWidth <= 0 || h.biWidth > 0x7FFF || h.biHeight == 0 || h.biHeight > 0x7FFF || h.biHeight < -0x7FFF) {
+        return HBITMAP();
+    }
+    int colours = h.biClrUsed == 0 ? 256 : static_cast<int>(std::min<DWORD>(h.biClrUsed, 256));
+    return gdi::CreateIndexBitmap(static_cast<int>(h.biWidth), static_cast<int>(h.biHeight), info->bmiColors, colours,
+                                  bits);
+}
+
+BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t height, HDC source, int16_t sourceX,
+                int16_t sourceY) {
+    gdi::Bitmap* from = SelectedBitmap(source);
+    gdi::DeviceContext* to = gdi::FindDC(destination);
+    if (!from || !to || width <= 0 || height <= 0) return FALSE;
+
+    // The source rectangle, cut to the bitmap; the destination moves with it.
+    gdi::Box src{sourceX, sourceY, sourceX + width, sourceY + height};
+    src = gdi::Intersect(src, gdi::Box{0, 0, from->surface.width, from->surface.height});
+    if (src.Empty()) return TRUE;
+    int dx = x - sourceX + to->originX;
+    int dy = y - sourceY + to->originY;
+
+    gdi::Surface target;
+    gdi::Region clip;
+    if (!gdi::Target(*to, &target, &clip)) return FALSE;
+    uint32_t colours[256];
+    if (target.kind == gdi::PixelKind::Rgb32) gdi::IndexColours(destination, *from, colours);
+    for (const gdi::Box& c : clip.Boxes()) {
+        gdi::Box part = gdi::Intersect(src.Offset(dx, dy), c);
+        if (part.Empty()) continue;
+        for (int row = part.top; row < part.bottom; ++row) {
+            const uint8_t* in = from->surface.Row8(row - dy) + (part.left - dx);
+            if (target.kind == gdi::PixelKind::Rgb32) {
+                uint32_t* out = target.Row32(row) + part.left;
+                for (int i = 0; i < part.Width(); ++i) out[i] = colours[in[i]];
+            } else {
+                std::memmove(target.Row8(row) + part.left, in, static_cast<size_t>(part.Width()));
+            }
+        }
+        if (!to->memory) gdi::ScreenChanged(part);
+    }
+    return TRUE;
+}
+
+UINT WinGSetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
+    gdi::Bitmap* b = SelectedBitmap(dc);
+    if (!b || !colors) return 0;
+    UINT set = 0;
+    for (UINT i = start; i < b->colours.size() && set < count; ++i, ++set) b->colours[i] = colors[set];
+    return set;
+}
