@@ -1,0 +1,119 @@
+// The dialog's keyboard: Tab and Shift+Tab through the tab stops, Space on
+// the focused control, Enter and Esc.
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace {
+
+// Script the test's keys when the dialog opens, then record the first
+// command and end the dialog with its id.
+void (*script)(HWND dialog) = nullptr;
+bool focusFirst = true;
+LRESULT checkedAtCommand = -1;
+
+BOOL RecordFirstCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        script(dialog);
+        return focusFirst;
+    }
+    if (message == WM_COMMAND) {
+        DialogTest::current->commands.push_back({static_cast<int16_t>(wParam), HIWORD(lParam)});
+        checkedAtCommand = SendDlgItemMessage(dialog, static_cast<int16_t>(wParam), BM_GETCHECK, 0, 0);
+        EndDialog(dialog, static_cast<int16_t>(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+struct TabCase {
+    int tabs;
+    bool shift;
+    int16_t expected;  // the control Space then reports
+};
+
+class TabOrderTest : public DialogTest, public ::testing::WithParamInterface<TabCase> {};
+
+TabCase tabCase;
+
+TEST_P(TabOrderTest, TabMovesThroughTheTabStopsInTemplateOrder) {
+    tabCase = GetParam();
+    focusFirst = true;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::current->Host();
+        uint32_t t = host.Now() + 10;
+        if (tabCase.shift) {
+            host.KeyDown(t, VK_SHIFT, 0, host::ModShift);
+        }
+        for (int i = 0; i < tabCase.tabs; ++i) {
+            host.Key(t += 10, VK_TAB, '\t', tabCase.shift ? host::ModShift : 0);
+        }
+        if (tabCase.shift) {
+            host.KeyUp(t += 10, VK_SHIFT);
+        }
+        host.Key(t + 10, VK_SPACE, ' ');
+    };
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), RecordFirstCommand), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppConfigEng, TabOrderTest,
+                         ::testing::Values(TabCase{0, false, 1}, TabCase{1, false, 2}, TabCase{2, false, 1001},
+                                           TabCase{3, false, 1009}, TabCase{4, false, 1011},
+                                           TabCase{5, false, 1002}, TabCase{6, false, 1003},
+                                           TabCase{7, false, 1004}, TabCase{8, false, 1005},
+                                           TabCase{9, false, 1008}, TabCase{10, false, 1010},
+                                           TabCase{11, false, 1}, TabCase{1, true, 1010},
+                                           TabCase{3, true, 1005}));
+
+TEST_F(DialogTest, SpaceTicksTheFocusedCheckBoxBeforeTheProcedureHears) {
+    focusFirst = true;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::current->Host();
+        for (int i = 0; i < 4; ++i) {
+            host.Key(host.Now() + 10 + 10 * i, VK_TAB, '\t');
+        }
+        host.Key(host.Now() + 100, VK_SPACE, ' ');
+    };
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), RecordFirstCommand), 1011);
+    EXPECT_EQ(checkedAtCommand, 1);
+}
+
+struct KeyCase {
+    const char* name;
+    const char* templateName;
+    bool focusFirst;
+    int tabs;
+    uint16_t key;
+    int16_t expected;
+};
+
+class EnterEscTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
+
+KeyCase keyCase;
+
+TEST_P(EnterEscTest, SendsTheCommandOfTheKey) {
+    keyCase = GetParam();
+    focusFirst = keyCase.focusFirst;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::current->Host();
+        for (int i = 0; i < keyCase.tabs; ++i) {
+            host.Key(host.Now() + 10 + 10 * i, VK_TAB, '\t');
+        }
+        host.Key(host.Now() + 100, keyCase.key, keyCase.key == VK_RETURN ? '\r' : '\x1b');
+    };
+    EXPECT_EQ(DialogBox(HINSTANCE(), keyCase.templateName, HWND(), RecordFirstCommand), keyCase.expected);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].code, BN_CLICKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterEscTest,
+    ::testing::Values(KeyCase{"EnterOnTheDefaultButton", "AppConfigEng", true, 0, VK_RETURN, IDOK},
+                      KeyCase{"EnterFromACheckBox", "AppConfigEng", true, 4, VK_RETURN, IDOK},
+                      KeyCase{"EnterOnAFocusedPushButton", "AppConfigEng", true, 2, VK_RETURN, 1001},
+                      KeyCase{"EscInTheConfiguration", "AppConfigEng", true, 0, VK_ESCAPE, IDCANCEL},
+                      KeyCase{"EnterWithoutFocusOrDefault", "ChangePassDlg", false, 0, VK_RETURN, IDOK},
+                      KeyCase{"EscWithoutFocus", "ChangePassDlg", false, 0, VK_ESCAPE, IDCANCEL},
+                      KeyCase{"EnterFromThePasswordBox", "GetPassword", true, 0, VK_RETURN, IDOK},
+                      KeyCase{"EscInTheAboutBox", "AppAbout", true, 0, VK_ESCAPE, IDCANCEL}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Every template lays out its dialog and controls at the pixels the dialog
+// font's base units give.
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <string>
+
+#include "win16/gdi/text.h"
+
+namespace {
+
+struct Placed {
+    int16_t id;
+    int16_t x, y, cx, cy;  // dialog units
+};
+
+struct TemplateCase {
+    const char* name;
+    const char* caption;
+    int16_t cx, cy;
+    std::vector<Placed> controls;
+};
+
+// What a test saw of the dialog as it opened, in pixels from the dialog's
+// client area.
+struct Seen {
+    std::string caption;
+    RECT client{};
+    std::vector<RECT> controls;
+};
+
+const TemplateCase* opening = nullptr;
+Seen seen;
+
+// Windows' MulDiv: the product divided, rounded to the nearest.
+int16_t Scale(int16_t units, int16_t base, int16_t divisor) {
+    return static_cast<int16_t>((units * base + divisor / 2) / divisor);
+}
+
+BOOL RecordLayout(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) {
+        return FALSE;
+    }
+    char caption[64];
+    GetWindowText(dialog, caption, sizeof caption);
+    seen.caption = caption;
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    GetClientRect(dialog, &seen.client);
+    const int border = ((outer.right - outer.left) - seen.client.right) / 2;
+    const int originX = outer.left + border;
+    const int originY = outer.bottom - border - seen.client.bottom;
+    for (const Placed& placed : opening->controls) {
+        RECT rect{};
+        HWND control = GetDlgItem(dialog, placed.id);
+        if (control) {
+            GetWindowRect(control, &rect);
+            rect = RECT{static_cast<int16_t>(rect.left - originX), static_cast<int16_t>(rect.top - originY),
+                        static_cast<int16_t>(rect.right - originX), static_cast<int16_t>(rect.bottom - originY)};
+        }
+        seen.controls.push_back(rect);
+    }
+    EndDialog(dialog, 7);
+    return TRUE;
+}
+
+class TemplateLayoutTest : public DialogTest, public ::testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(TemplateLayoutTest, ControlsSitAtTheirDialogUnitsInPixels) {
+    const TemplateCase& c = GetParam();
+    opening = &c;
+    seen = Seen{};
+    ASSERT_EQ(DialogBox(HINSTANCE(), c.name, HWND(), RecordLayout), 7);
+
+    const gdi::BaseUnits units = gdi::DialogBaseUnits(gdi::FindFont("MS Sans Serif", 8, false));
+    EXPECT_EQ(seen.caption, c.caption);
+    EXPECT_EQ(seen.client.right, Scale(c.cx, units.x, 4));
+    EXPECT_EQ(seen.client.bottom, Scale(c.cy, units.y, 8));
+    ASSERT_EQ(seen.controls.size(), c.controls.size());
+    for (size_t i = 0; i < c.controls.size(); ++i) {
+        const Placed& p = c.controls[i];
+        const RECT& r = seen.controls[i];
+        SCOPED_TRACE("control " + std::to_string(p.id));
+        EXPECT_EQ(r.left, Scale(p.x, units.x, 4));
+        EXPECT_EQ(r.top, Scale(p.y, units.y, 8));
+        EXPECT_EQ(r.right - r.left, Scale(p.cx, units.x, 4));
+        EXPECT_EQ(r.bottom - r.top, Scale(p.cy, units.y, 8));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateLayoutTest,
+    ::testing::Values(
+        TemplateCase{"AppConfigEng",
+                     "Configuration",
+                     395,
+                     278,
+                     {{1, 325, 105, 50, 14},
+                      {2, 325, 125, 50, 14},
+                      {1001, 325, 145, 50, 14},
+                      {1009, 310, 35, 70, 14},
+                      {1011, 310, 20, 70, 10},
+                      {1002, 15, 50, 20, 12},
+                      {1003, 50, 50, 20, 12},
+                      {1004, 80, 50, 51, 10},
+                      {1005, 15, 140, 155, 10},
+                      {1008, 15, 191, 265, 10},
+                      {1010, 15, 240, 205, 10}}},
+        TemplateCase{"AppAbout", "About This Screen Saver", 275, 76, {{1, 220, 55, 50, 14}}},
+        TemplateCase{"ChangePassDlg",
+                     "Change Password",
+                     187,
+                     66,
+                     {{1010, 5, 15, 122, 12},
+                      {1011, 5, 40, 122, 12},
+                      {1, 131, 6, 50, 14},
+                      {2, 131, 23, 50, 14},
+                      {1012, 5, 5, 121, 10},
+                      {1013, 5, 30, 121, 10}}},
+        TemplateCase{"GetPassword", "Dialog", 187, 38, {{1009, 5, 20, 120, 13}, {1, 131, 19, 50, 14}}}),
+    [](const ::testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, AMissingTemplateGivesMinusOne) {
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigFr", HWND(), RecordLayout), -1);
+}
+
+}  // namespace
