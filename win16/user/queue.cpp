@@ -43,6 +43,16 @@ bool AnythingWaiting() {
     return !queue().posted.empty() || queue().quit || InputWaiting() || PaintPending(HWND(), &painted) || TimerDue();
 }
 
+// Flushes what was drawn, then waits on the host until the deadline; false
+// when it passed with no event.
+bool Sleep(uint32_t deadline) {
+    gdi::FlushScreen();
+    host::Event event;
+    if (!host::Current().WaitEvent(&event, deadline)) return false;
+    TakeHostEvent(event);
+    return true;
+}
+
 }  // namespace
 
 void PostAtFront(const MSG& msg) { queue().posted.push_front(msg); }
@@ -118,7 +128,18 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT removal) {
 }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
-    while (!PeekMessage(msg, window, first, last, PM_REMOVE)) WaitMessage();
+    using namespace user;
+    bool filtered = window || first || last;
+    while (!PeekMessage(msg, window, first, last, PM_REMOVE)) {
+        if (!filtered) {
+            WaitMessage();
+            continue;
+        }
+        // Only what the filter takes may wake us: sleep on the host, and on
+        // the timers only when their messages are wanted.
+        bool timers = InRange(WM_TIMER, first, last);
+        Sleep(timers ? NextTimerDeadline() : UINT32_MAX);
+    }
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -126,11 +147,7 @@ void WaitMessage() {
     using namespace user;
     PollHost();
     while (!AnythingWaiting()) {
-        // Whatever was drawn reaches the display before we sleep.
-        gdi::FlushScreen();
-        host::Event event;
-        if (!host::Current().WaitEvent(&event, NextTimerDeadline())) return;
-        TakeHostEvent(event);
+        if (!Sleep(NextTimerDeadline())) return;
     }
 }
 

@@ -148,6 +148,7 @@ void HeadlessHost::Flush(const Rect* rects, size_t count) { flushed_.insert(flus
 
 bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
     ++waitCalls_;
+    if (deadlineMs > now_) ++sleepingWaits_;
     uint32_t limit = std::max(deadlineMs, now_);
     if (!script_.empty() && script_.front().at <= limit) {
         Scheduled next = script_.front();

@@ -77,6 +77,8 @@ public:
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
     int ConnectCalls() const { return connectCalls_; }
     uint32_t WaitCalls() const { return waitCalls_; }
+    // Waits that slept: asked for a deadline later than the clock.
+    uint32_t SleepingWaits() const { return sleepingWaits_; }
 
     // Host.
     bool Connect() override;
@@ -110,6 +112,7 @@ private:
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     uint32_t waitCalls_ = 0;
+    uint32_t sleepingWaits_ = 0;
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;

@@ -1,0 +1,156 @@
+#include "tests/user/test_window.h"
+#include "win16/user/modal.h"
+
+TEST_F(WindowTest, AThirtyMillisecondTimerTicksOnVirtualTimeWithoutSpinning) {
+    HWND w = FullScreen();
+    ASSERT_EQ(SetTimer(w, 1, 30, nullptr), 1);
+    heard.clear();
+    uint32_t sleepsBefore = Host().SleepingWaits();
+    RunUntil(3000);
+    std::vector<Heard> ticks = Only(WM_TIMER);
+    ASSERT_EQ(ticks.size(), 100u);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_EQ(ticks[i].time, 30 * (i + 1));
+        EXPECT_EQ(ticks[i].wParam, 1);
+    }
+    // The loop slept once per tick (the last one shares the wake-up): no spinning.
+    EXPECT_EQ(Host().SleepingWaits() - sleepsBefore, 100u);
+    EXPECT_TRUE(KillTimer(w, 1));
+    EXPECT_FALSE(KillTimer(w, 1));
+}
+
+TEST_F(WindowTest, ALateTimerGivesOneMessageNotABurst) {
+    HWND w = FullScreen();
+    Drain();
+    SetTimer(w, 7, 30, nullptr);
+    Host().MoveMouse(1000, 5, 5);
+    MSG msg;
+    // Waiting for the mouse alone lets thirty ticks go by.
+    ASSERT_TRUE(GetMessage(&msg, HWND(), WM_MOUSEMOVE, WM_MOUSEMOVE));
+    EXPECT_EQ(Host().Now(), 1000u);
+    heard.clear();
+    Drain();
+    EXPECT_EQ(Only(WM_TIMER).size(), 1u);
+    WaitMessage();
+    EXPECT_EQ(Host().Now(), 1030u);
+}
+
+TEST_F(WindowTest, WaitMessageSleepsUntilInputOrTheNextTimer) {
+    HWND w = FullScreen();
+    Drain();
+    Host().KeyDown(250, 'A', 'a');
+    WaitMessage();
+    EXPECT_EQ(Host().Now(), 250u);
+    Drain();
+    SetTimer(w, 1, 400, nullptr);
+    Host().KeyDown(2000, 'B', 'b');
+    WaitMessage();
+    EXPECT_EQ(Host().Now(), 650u);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_TIMER);
+}
+
+TEST_F(WindowTest, SentMessagesRunAtOncePostedOnesInOrderThenPaintThenTimers) {
+    HWND w = FullScreen();
+    Drain();
+    SetTimer(w, 1, 10, nullptr);
+    Host().KeyDown(10, 'Q', 'q');
+    Host().MoveMouse(10, 1, 1);
+    WaitMessage();  // to 10 ms: a key and a move arrive, the timer is due
+    EXPECT_EQ(Host().Now(), 10u);
+    InvalidateRect(w, nullptr, FALSE);
+    heard.clear();
+    PostMessage(w, WM_USER + 1, 0, 0);
+    PostMessage(w, WM_USER + 2, 0, 0);
+    SendMessage(w, WM_USER + 3, 0, 0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].message, WM_USER + 3u);
+    MSG msg;
+    std::vector<UINT> order;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        order.push_back(msg.message);
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    std::vector<UINT> expected{WM_USER + 1, WM_USER + 2, WM_KEYDOWN, WM_CHAR, WM_MOUSEMOVE, WM_PAINT, WM_TIMER};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(WindowTest, PostQuitMessageEndsTheLoopWithItsCodeAfterPostedMessages) {
+    HWND w = FullScreen();
+    Drain();
+    PostMessage(w, WM_USER, 0, 0);
+    PostQuitMessage(3);
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, HWND(), 0, 0));
+    EXPECT_EQ(msg.message, WM_USER);
+    EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3);
+    EXPECT_FALSE(PostMessage(HWND(0x7777), WM_USER, 0, 0));
+}
+
+TEST_F(WindowTest, AModalLoopKeepsAnotherWindowsTimerRunning) {
+    HWND saver = FullScreen();
+    SetTimer(saver, 1, 30, nullptr);
+    HWND prompt = Popup(10, 10, 200, 100, WS_POPUP | WS_CAPTION | WS_VISIBLE);
+    EnableWindow(saver, FALSE);
+    heard.clear();
+    Host().KeyDown(1000, VK_RETURN, '\r');
+    bool done = false;
+    handlers[WM_KEYDOWN] = [&](HWND window, WPARAM vk, LPARAM, LRESULT*) {
+        done = window == prompt && vk == VK_RETURN;
+        return true;
+    };
+    MSG msg;
+    while (!done && !modal::Terminating()) {
+        if (!GetMessage(&msg, HWND(), 0, 0)) break;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EnableWindow(saver, TRUE);
+    EXPECT_TRUE(done);
+    size_t ticks = 0;
+    for (const Heard& h : Only(WM_TIMER)) ticks += h.window == saver;
+    EXPECT_EQ(ticks, 33u);
+}
+
+TEST_F(WindowTest, AQuitFromTheHostEndsModalLoopsAndReachesTheMainLoop) {
+    FullScreen();
+    Drain();
+    Host().QuitAt(500);
+    MSG msg;
+    EXPECT_FALSE(modal::Terminating());
+    WaitMessage();
+    EXPECT_TRUE(modal::Terminating());
+    EXPECT_FALSE(modal::RunOneMessage());  // the quit stays for the main loop
+    ASSERT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 0);
+}
+
+TEST_F(WindowTest, WaitingForeverWithNothingScriptedQuitsInsteadOfHanging) {
+    FullScreen();
+    Drain();
+    testing::internal::CaptureStderr();
+    WaitMessage();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("waiting forever"), std::string::npos);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+}
+
+TEST_F(WindowTest, ATimerWithAProcedureCallsItAndATimerOfNoWindowGetsItsOwnNumber) {
+    static int called = 0;
+    called = 0;
+    UINT first = SetTimer(HWND(), 0, 50, [](HWND, UINT, UINT, DWORD) { ++called; });
+    UINT second = SetTimer(HWND(), 0, 50, [](HWND, UINT, UINT, DWORD) { ++called; });
+    EXPECT_NE(first, 0);
+    EXPECT_NE(first, second);
+    KillTimer(HWND(), second);
+    Host().MoveMouse(120, 0, 0);
+    RunUntil(120);
+    EXPECT_EQ(called, 2);
+}
