@@ -1,6 +1,10 @@
 #include "win16/user/nonclient.h"
 
+#include <algorithm>
+#include <string>
+
 #include "win16/gdi/device.h"
+#include "win16/gdi/text.h"
 #include "win16/user/windows_internal.h"
 
 namespace user {
@@ -11,6 +15,8 @@ namespace {
 constexpr uint32_t kFrameColour = 0x000000;
 constexpr uint32_t kActiveCaptionColour = 0x000080;
 constexpr uint32_t kInactiveCaptionColour = 0xFFFFFF;
+constexpr uint32_t kActiveCaptionText = 0xFFFFFF;
+constexpr uint32_t kInactiveCaptionText = 0x000000;
 
 void DrawFrame(HDC dc, const Insets& in, const gdi::Box& all, uint32_t fill) {
     gdi::FrameBox(dc, all, kFrameColour);
@@ -24,10 +30,21 @@ void DrawFrame(HDC dc, const Insets& in, const gdi::Box& all, uint32_t fill) {
     gdi::FrameBox(dc, gdi::Box{all.left + inner, all.top + inner, all.right - inner, all.bottom - inner}, kFrameColour);
 }
 
-// The caption bar; its text is drawn over the fill.
-void DrawCaption(HDC dc, const gdi::Box& bar, uint32_t fill) {
+// The caption bar with the window's title centred on it, in the bold face
+// standing in for Windows 3.1's System font.
+void DrawCaption(HDC dc, const gdi::Box& bar, uint32_t fill, const std::string& title, bool active) {
     gdi::FillBox(dc, gdi::Box{bar.left, bar.top, bar.right, bar.bottom - 1}, fill);
     gdi::FillBox(dc, gdi::Box{bar.left, bar.bottom - 1, bar.right, bar.bottom}, kFrameColour);
+    if (title.empty()) return;
+    const gdi::Font* font = gdi::FindFont("System", 10, true);
+    const int width = gdi::TextWidth(font, title);
+    const int height = gdi::MetricsOf(font).height;
+    const RECT clip{static_cast<int16_t>(bar.left + 1), static_cast<int16_t>(bar.top),
+                    static_cast<int16_t>(bar.right - 1), static_cast<int16_t>(bar.bottom - 1)};
+    const int x = bar.left + std::max(1, (bar.Width() - width) / 2);
+    const int y = bar.top + (bar.Height() - 1 - height) / 2;
+    gdi::DrawTextLine(dc, font, title, static_cast<int16_t>(x), static_cast<int16_t>(y), clip,
+                      active ? kActiveCaptionText : kInactiveCaptionText);
 }
 
 }  // namespace
@@ -66,7 +83,7 @@ void PaintNonClient(HWND window, const gdi::Region& screenRegion) {
     HDC dc = gdi::CreateScreenDC(window, box.left, box.top, clip);
     uint32_t fill = w->captionActive ? kActiveCaptionColour : kInactiveCaptionColour;
     DrawFrame(dc, in, gdi::Box{0, 0, w->width, w->height}, fill);
-    if (in.caption) DrawCaption(dc, CaptionBox(*w), fill);
+    if (in.caption) DrawCaption(dc, CaptionBox(*w), fill, w->text, w->captionActive);
     gdi::ReleaseScreenDC(dc);
 }
 
