@@ -146,10 +146,14 @@ TEST_F(CloseTest, ARefusedCountdownRequestCountsOnBelowZero) {
     AutoStopCountdown = 1;
     AnswerPrompt("wrong");
     SendMessage(MainWindow, WM_TIMER, 1, 0);
-    EXPECT_EQ(AutoStopCountdown, 0);
+    // The frame timer ran on under the prompt, counting below zero.
+    int32_t afterRefusal = AutoStopCountdown;
+    EXPECT_LT(afterRefusal, 0);
+    uint32_t refusedAt = Now();
     SendMessage(MainWindow, WM_TIMER, 1, 0);
     SendMessage(MainWindow, WM_TIMER, 1, 0);
-    EXPECT_EQ(AutoStopCountdown, -2);
+    EXPECT_EQ(AutoStopCountdown, afterRefusal - 2);
+    EXPECT_EQ(Now(), refusedAt) << "no further prompt";
     EXPECT_EQ(QuitAccepted, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "src/settings/password.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "src/shell/testing.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -92,7 +92,7 @@ TEST_F(ShellTest, SaverCoversTheScreenWithAHiddenPointerAndGrabsInput) {
     EXPECT_TRUE(host.Grabbed());
     host.MoveMouse(Now() + 10, 400, 300);
     MSG msg;
-    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE) && msg.message != WM_MOUSEMOVE) {
+    while (GetMessage(&msg, HWND(), 0, 0) && msg.message != WM_MOUSEMOVE) {
         DispatchMessage(&msg);
     }
     EXPECT_FALSE(host.PointerVisible());
@@ -126,11 +126,13 @@ TEST_F(ShellTest, MissingWinGShowsMessageTwoAndEndsWithoutWindowOrShutDown) {
     EXPECT_TRUE(host.Grabs().empty()) << "ShutDown would have switched the saver state off";
 }
 
-TEST_F(ShellTest, NoDisplayFailsToLoadWinG) {
+TEST_F(ShellTest, NoDisplayFailsToLoadWinGAndSaysSoOnStandardError) {
     host.SetConnectFails(true);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Start("/s"), 0);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].text.find("WinG library"), std::string::npos);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("I can't load the WinG library!"), std::string::npos);
+    EXPECT_FALSE(MainWindow);
 }
 
 struct MissingEntry {

@@ -26,7 +26,7 @@ TEST_F(InputTest, FirstMoveOnlyRecordsThenMoreThanTenPixelsAsksToClose) {
     EXPECT_EQ(MouseStart.y, 300);
     MoveTo(306, 304);
     EXPECT_EQ(QuitAccepted, 0) << "a distance of 10 is not enough";
-    MoveTo(294, 295);
+    MoveTo(295, 295);
     EXPECT_EQ(QuitAccepted, 0) << "the distance is measured from the first position";
     MoveTo(307, 304);
     EXPECT_EQ(QuitAccepted, 1) << "a distance of 11 asks to close";
