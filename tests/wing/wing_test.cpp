@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "win16/user/testing.h"
+#include "win16/windows.h"
+
+namespace {
+
+struct Info256 {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+};
+
+struct Palette256 {
+    WORD palVersion = 0x300;
+    WORD palNumEntries = 256;
+    PALETTEENTRY entries[256];
+};
+
+class WinGTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_ = &FreshHeadlessHost();
+        RegisterWinGModule();
+        module = LoadLibrary("WING.DLL");
+        ASSERT_GE(module.value, 32);
+        recommend = reinterpret_cast<WinGRecommendDIBFormatProc>(GetProcAddress(module, "WinGRecommendDIBFormat"));
+        createDC = reinterpret_cast<WinGCreateDCProc>(GetProcAddress(module, "WinGCreateDC"));
+        createBitmap = reinterpret_cast<WinGCreateBitmapProc>(GetProcAddress(module, "WinGCreateBitmap"));
+        bitBlt = reinterpret_cast<WinGBitBltProc>(GetProcAddress(module, "WinGBitBlt"));
+        setColours = reinterpret_cast<WinGSetDIBColorTableProc>(GetProcAddress(module, "WinGSetDIBColorTable"));
+        ASSERT_TRUE(recommend && createDC && createBitmap && bitBlt && setColours);
+        WNDCLASS c{};
+        c.lpfnWndProc = &DefWindowProc;
+        c.lpszClassName = "WinGTarget";
+        RegisterClass(&c);
+        window = CreateWindow("WinGTarget", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), HINSTANCE(1),
+                              nullptr);
+        MSG msg;
+        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    }
+    void TearDown() override {
+        FreeLibrary(module);
+        ResetWindowSystem();
+    }
+
+    // An 8-bit bitmap in a new WinG DC, its colour table grey.
+    HDC MakeFrame(int width, int height, uint8_t** bits) {
+        Info256 info{};
+        EXPECT_TRUE(recommend(reinterpret_cast<BITMAPINFO*>(&info)));
+        info.header.biWidth = width;
+        info.header.biHeight = height;
+        for (int i = 0; i < 256; ++i) info.colours[i] = RGBQUAD{128, 128, 128, 0};
+        HDC dc = createDC();
+        void* p = nullptr;
+        HBITMAP bitmap = createBitmap(dc, reinterpret_cast<BITMAPINFO*>(&info), &p);
+        EXPECT_TRUE(bitmap);
+        EXPECT_TRUE(SelectObject(dc, bitmap));
+        *bits = static_cast<uint8_t*>(p);
+        return dc;
+    }
+
+    // A palette whose entry i is (i, 255 - i, 40), realised on the window.
+    HDC RealisedWindowDC() {
+        Palette256 p;
+        for (int i = 0; i < 256; ++i) {
+            p.entries[i] = PALETTEENTRY{static_cast<BYTE>(i), static_cast<BYTE>(255 - i), 40, PC_NOCOLLAPSE};
+        }
+        HDC dc = GetDC(window);
+        SelectPalette(dc, CreatePalette(reinterpret_cast<const LOGPALETTE*>(&p)), FALSE);
+        RealizePalette(dc);
+        return dc;
+    }
+
+    host::HeadlessHost& Host() { return *host_; }
+
+    host::HeadlessHost* host_ = nullptr;
+    HINSTANCE module;
+    HWND window;
+    WinGRecommendDIBFormatProc recommend = nullptr;
+    WinGCreateDCProc createDC = nullptr;
+    WinGCreateBitmapProc createBitmap = nullptr;
+    WinGBitBltProc bitBlt = nullptr;
+    WinGSetDIBColorTableProc setColours = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WinGTest, TheRecommendationIsAnEightBitTopDownHeader) {
+    Info256 info;
+    std::memset(&info, 0xAB, sizeof info);
+    ASSERT_TRUE(recommend(reinterpret_cast<BITMAPINFO*>(&info)));
+    EXPECT_EQ(info.header.biSize, 40u);
+    EXPECT_EQ(info.header.biPlanes, 1);
+    EXPECT_EQ(info.header.biBitCount, 8);
+    EXPECT_EQ(info.header.biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(info.header.biHeight, -1);
+    EXPECT_FALSE(recommend(nullptr));
+}
+
+TEST_F(WinGTest, TheLibraryDoesNotLoadWithoutADisplay) {
+    FreshHeadlessHost().SetConnectFails(true);
+    HINSTANCE none = LoadLibrary("WING.DLL");
+    EXPECT_LT(none.value, 32);
+}
+
+TEST_F(WinGTest, IndicesShowThroughThePaletteRealisedOnTheDestination) {
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(16, -4, &bits);
+    for (int i = 0; i < 16; ++i) bits[i] = static_cast<uint8_t>(i * 16 + 1);
+    HDC dc = RealisedWindowDC();
+    EXPECT_TRUE(bitBlt(dc, 100, 200, 16, 1, frame, 0, 0));
+    ReleaseDC(window, dc);
+    for (int i = 0; i < 16; ++i) {
+        uint32_t index = static_cast<uint32_t>(i * 16 + 1);
+        EXPECT_EQ(Host().Pixel(100 + i, 200), (index << 16) | ((255 - index) << 8) | 40u) << i;
+    }
+    // Without a realised palette the bitmap's own colours show.
+    HDC plain = GetDC(window);
+    bitBlt(plain, 0, 0, 1, 1, frame, 0, 0);
+    ReleaseDC(window, plain);
+    EXPECT_EQ(Host().Pixel(0, 0), 0x808080u);
+}
+
+TEST_F(WinGTest, BitsFollowTheRowOrderOfTheHeightsSignWithRowsPaddedToFourBytes) {
+    for (int sign : {-1, 1}) {
+        SCOPED_TRACE(sign);
+        uint8_t* bits = nullptr;
+        HDC frame = MakeFrame(3, 2 * sign, &bits);
+        // Memory row 0, then row 1 four bytes on.
+        bits[0] = 10;
+        bits[4] = 20;
+        HDC dc = RealisedWindowDC();
+        bitBlt(dc, 0, 0, 3, 2, frame, 0, 0);
+        ReleaseDC(window, dc);
+        uint32_t top = Host().Pixel(0, 0) >> 16, bottom = Host().Pixel(0, 1) >> 16;
+        EXPECT_EQ(top, sign < 0 ? 10u : 20u);
+        EXPECT_EQ(bottom, sign < 0 ? 20u : 10u);
+    }
+}
+
+TEST_F(WinGTest, CopiesAreClippedAndEmptySizesCopyNothing) {
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(640, -480, &bits);
+    std::memset(bits, 7, 640 * 480);
+    HDC dc = RealisedWindowDC();
+    Host().Flushed().clear();
+    EXPECT_FALSE(bitBlt(dc, 10, 10, 0, 5, frame, 10, 10));
+    EXPECT_FALSE(bitBlt(dc, 10, 10, 5, -5, frame, 10, 10));
+    ReleaseDC(window, dc);
+    EXPECT_TRUE(Host().Flushed().empty());
+    EXPECT_EQ(Host().Pixel(10, 10), 0u);
+    dc = RealisedWindowDC();
+    EXPECT_TRUE(bitBlt(dc, 600, 460, 100, 100, frame, 600, 460));
+    EXPECT_TRUE(bitBlt(dc, -5, -5, 10, 10, frame, -5, -5));
+    ReleaseDC(window, dc);
+    EXPECT_EQ(Host().Pixel(639, 479) >> 16, 7u);
+    EXPECT_EQ(Host().Pixel(0, 0) >> 16, 7u);
+    EXPECT_EQ(Host().Pixel(5, 5), 0u);
+    ASSERT_FALSE(Host().Flushed().empty());
+    for (const host::Rect& r : Host().Flushed()) {
+        EXPECT_LE(r.x + r.width, 640);
+        EXPECT_LE(r.y + r.height, 480);
+        EXPECT_GE(r.x, 0);
+    }
+}
+
+TEST_F(WinGTest, GdiOnTheWinGDcWritesTheSamePixels) {
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(8, -8, &bits);
+    std::memset(bits, 9, 64);
+    EXPECT_TRUE(PatBlt(frame, 2, 2, 3, 3, BLACKNESS));
+    EXPECT_TRUE(PatBlt(frame, 0, 0, 1, 1, WHITENESS));
+    EXPECT_EQ(bits[0], 255);
+    EXPECT_EQ(bits[2 * 8 + 2], 0);
+    EXPECT_EQ(bits[4 * 8 + 4], 0);
+    EXPECT_EQ(bits[5 * 8 + 5], 9);
+}
+
+TEST_F(WinGTest, TheColourTableCanBeChanged) {
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(4, -1, &bits);
+    RGBQUAD red[2] = {{0, 0, 255, 0}, {0, 255, 0, 0}};
+    EXPECT_EQ(setColours(frame, 254, 5, red), 2u);
+    bits[0] = 255;
+    HDC plain = GetDC(window);
+    bitBlt(plain, 0, 0, 1, 1, frame, 0, 0);
+    ReleaseDC(window, plain);
+    EXPECT_EQ(Host().Pixel(0, 0), 0x00FF00u);
+}
+
+TEST_F(WinGTest, BadHeadersMakeNoBitmap) {
+    Info256 info{};
+    recommend(reinterpret_cast<BITMAPINFO*>(&info));
+    HDC dc = createDC();
+    void* bits = nullptr;
+    info.header.biWidth = 0;
+    info.header.biHeight = 10;
+    EXPECT_FALSE(createBitmap(dc, reinterpret_cast<BITMAPINFO*>(&info), &bits));
+    info.header.biWidth = 10;
+    info.header.biBitCount = 24;
+    EXPECT_FALSE(createBitmap(dc, reinterpret_cast<BITMAPINFO*>(&info), &bits));
+    info.header.biBitCount = 8;
+    info.header.biHeight = 100000;
+    EXPECT_FALSE(createBitmap(dc, reinterpret_cast<BITMAPINFO*>(&info), &bits));
+    EXPECT_FALSE(createBitmap(dc, nullptr, &bits));
+}
