@@ -131,3 +131,36 @@ TEST_F(DialogTest, AClickPutsTheCaretAtTheNearestCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string hoursAtOk;
+
+BOOL ReadHoursOnOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        host::HeadlessHost& host = DialogTest::CurrentHost();
+        for (int i = 0; i < 5; ++i) {
+            host.Key(host.Now() + 10 + i, VK_TAB, '\t');
+        }
+        host.Type(host.Now() + 20, "123456789012");
+        host.Key(host.Now() + 30, VK_RETURN, '\r');
+        return TRUE;
+    }
+    if (message == WM_COMMAND && wParam == IDOK) {
+        char buffer[16];
+        GetDlgItemText(dialog, 1002, buffer, sizeof buffer);
+        hoursAtOk = buffer;
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The hours box is a few characters wide; it scrolls sideways and takes
+// everything typed.
+TEST_F(DialogTest, ANarrowBoxScrollsAndKeepsEveryCharacter) {
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), ReadHoursOnOk), IDOK);
+    EXPECT_EQ(hoursAtOk, "123456789012");
+}
+
+}  // namespace

@@ -40,7 +40,6 @@ struct Dialog {
     std::vector<HWND> controls;  // in tab order
     bool ended = false;
     int16_t result = 0;
-    bool messageBox = false;
 };
 
 // The class names USER registers for dialogs and their controls.

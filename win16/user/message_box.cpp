@@ -103,7 +103,6 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     dialog.owner = owner;
     dialog.proc = MessageBoxProc;
     dialog.font = font;
-    dialog.messageBox = true;
     const auto textTop = static_cast<int16_t>(margin + (contentHeight - textHeight) / 2);
     AddItem(dialog, "STATIC", body, SS_LEFT, -1,
             RECT{static_cast<int16_t>(margin + iconSpace), textTop,
