@@ -62,5 +62,7 @@ int main(int argc, char** argv) {
     host::Install(SdlHost());
     RegisterProgramResources();
     RegisterWinGModule();
+    // One instance, never a previous one: the resource table serves any
+    // non-zero instance handle.
     return WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
 }

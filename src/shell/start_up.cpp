@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Mode { Configuration, Saver };
+enum class Mode { Configuration, Saver, DebugSaver };
 
 // The second character of the command line picks the mode; the first, the
 // switch character, may be anything.
@@ -24,8 +24,7 @@ Mode ChooseMode(LPCSTR commandLine, HWND* owner) {
             *owner = GetActiveWindow();
             return Mode::Configuration;
         case 'D':
-            Settings.DebugFlag = 1;
-            return Mode::Saver;
+            return Mode::DebugSaver;
         case 's':
         case 'S':
             return Mode::Saver;
@@ -72,9 +71,13 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
     ClassName[sizeof ClassName - 1] = 0;
 
     HWND owner;
-    if (ChooseMode(commandLine, &owner) == Mode::Configuration) {
+    Mode mode = ChooseMode(commandLine, &owner);
+    if (mode == Mode::Configuration) {
         RunConfigDialog(owner);
         return 0;
+    }
+    if (mode == Mode::DebugSaver) {
+        Settings.DebugFlag = 1;
     }
 
     if (GetProfileInt("Tindo", "Debugging", 0) != 0) {
