@@ -14,18 +14,6 @@ namespace {
 constexpr char kMask = '*';
 constexpr int16_t kMargin = 1;
 
-bool HasOwnBorder(const Control& control) {
-    if (!(control.style & WS_BORDER)) {
-        return false;
-    }
-    // Drawn here unless the window system gave the box a non-client frame.
-    RECT window;
-    RECT client;
-    GetWindowRect(control.window, &window);
-    GetClientRect(control.window, &client);
-    return window.right - window.left == client.right && window.bottom - window.top == client.bottom;
-}
-
 // What the box shows: the text, or one mask character per character.
 std::string Shown(const Control& control) {
     if (control.style & ES_PASSWORD) {
@@ -37,8 +25,8 @@ std::string Shown(const Control& control) {
 RECT TextArea(const Control& control) {
     RECT client;
     GetClientRect(control.window, &client);
-    const int16_t inset = static_cast<int16_t>((HasOwnBorder(control) ? 1 : 0) + kMargin);
-    return Inflate(client, static_cast<int16_t>(-inset), static_cast<int16_t>(-inset));
+    // The border (WS_BORDER) lies outside the client area.
+    return Inflate(client, static_cast<int16_t>(-kMargin), static_cast<int16_t>(-kMargin));
 }
 
 int16_t CaretX(const Control& control) {
@@ -159,9 +147,6 @@ void Paint(const Control& control) {
     RECT client;
     GetClientRect(control.window, &client);
     Fill(dc, client, kWindowColour);
-    if (HasOwnBorder(control)) {
-        Frame(dc, client, kFrameColour);
-    }
     const RECT area = TextArea(control);
     const int16_t height = gdi::MetricsOf(control.font).height;
     const auto y = static_cast<int16_t>(area.top + std::max(0, (area.bottom - area.top - height) / 2));
