@@ -154,3 +154,14 @@ TEST_F(WindowTest, ATimerWithAProcedureCallsItAndATimerOfNoWindowGetsItsOwnNumbe
     RunUntil(120);
     EXPECT_EQ(called, 2);
 }
+
+TEST_F(WindowTest, TerminationEndsEvenAFilteredGetMessage) {
+    HWND w = FullScreen();
+    Drain();
+    Host().QuitAt(100);
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg, w, WM_KEYDOWN, WM_KEYDOWN));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_TRUE(modal::Terminating());
+    EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0));  // the main loop still gets it
+}

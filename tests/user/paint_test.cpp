@@ -162,24 +162,28 @@ TEST_F(WindowTest, TheScreenDcCoversEverythingAndKnowsTheScreenSize) {
 }
 
 TEST_F(WindowTest, TheCursorShowsByDisplayCountAndCursor) {
+    EXPECT_TRUE(Host().PointerVisible());
+    // The class has no cursor: the pointer hides as soon as the window is
+    // under it, and stays hidden as it moves.
     FullScreen();
-    Drain();
-    EXPECT_TRUE(Host().PointerVisible());
-    EXPECT_EQ(ShowCursor(FALSE), -1);
     EXPECT_FALSE(Host().PointerVisible());
-    EXPECT_EQ(ShowCursor(TRUE), 0);
-    EXPECT_TRUE(Host().PointerVisible());
-    HCURSOR arrow = LoadCursor(HINSTANCE(), IDC_ARROW);
-    EXPECT_TRUE(arrow);
-    EXPECT_FALSE(LoadCursor(HINSTANCE(1), IDC_ARROW));  // the program holds no cursor
-    SetCursor(HCURSOR());
-    EXPECT_FALSE(Host().PointerVisible());
-    // The class has no cursor, so the pointer stays hidden over the window.
     Host().MoveMouse(1, 20, 20);
     RunUntil(2);
     EXPECT_FALSE(Host().PointerVisible());
+    HCURSOR arrow = LoadCursor(HINSTANCE(), IDC_ARROW);
+    EXPECT_TRUE(arrow);
+    EXPECT_FALSE(LoadCursor(HINSTANCE(1), IDC_ARROW));  // the program holds no cursor
     EXPECT_EQ(SetCursor(arrow), HCURSOR());
     EXPECT_TRUE(Host().PointerVisible());
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_FALSE(Host().PointerVisible());
+    EXPECT_EQ(ShowCursor(FALSE), -2);
+    EXPECT_EQ(ShowCursor(TRUE), -1);
+    EXPECT_FALSE(Host().PointerVisible());
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+    EXPECT_TRUE(Host().PointerVisible());
+    SetCursor(HCURSOR());
+    EXPECT_FALSE(Host().PointerVisible());
 }
 
 TEST_F(WindowTest, ScreenSaverRunningGrabsAndReleasesInput) {

@@ -131,6 +131,12 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     using namespace user;
     bool filtered = window || first || last;
     while (!PeekMessage(msg, window, first, last, PM_REMOVE)) {
+        if (windows().terminating) {
+            // A filter never takes the quit message, yet termination must end
+            // every loop; the quit stays posted for the main loop.
+            *msg = MSG{HWND(), WM_QUIT, 0, 0, host::Current().Now(), LastPointer()};
+            return FALSE;
+        }
         if (!filtered) {
             WaitMessage();
             continue;

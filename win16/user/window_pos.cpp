@@ -45,6 +45,15 @@ void Reveal(HWND window) {
     ExposeChanges(before, {});
 }
 
+// A window that appears under the pointer sets its cursor at once, not only
+// when the pointer next moves.
+void SetCursorUnderPointer() {
+    POINT p;
+    GetCursorPos(&p);
+    HWND under = HitTest(p.x, p.y);
+    if (under && !InputBlocked(under)) SendMessage(under, WM_SETCURSOR, under.value, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
 void Conceal(HWND window) {
     Window* w = Find(window);
     if (!w || !w->visible) return;
@@ -52,6 +61,7 @@ void Conceal(HWND window) {
     w->visible = false;
     w->style &= ~static_cast<DWORD>(WS_VISIBLE);
     ExposeChanges(before, {});
+    SetCursorUnderPointer();
     DropFocusWithin(window);
     if (windows().active == window) ActivateNextAfter(window);
     gdi::FlushScreen();
@@ -133,6 +143,7 @@ BOOL ShowWindow(HWND window, int16_t command) {
     }
     w = Find(window);
     if (w && !w->sizeSent) SendSizeAndMove(*w);
+    if (!wasVisible) SetCursorUnderPointer();
     w = Find(window);
     bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
     if (w && !IsChildWindow(*w) && activate && w->visible &&
@@ -195,6 +206,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int16_t x, int16_t y, int16_t c
     std::vector<HWND> changed;
     if (moved || sized) changed = Subtree(window);
     ExposeChanges(before, changed);
+    if (show || moved || sized) SetCursorUnderPointer();
 
     w = Find(window);
     if (w && (sized || moved || (w->visible && !w->sizeSent))) {
