@@ -49,4 +49,13 @@ xdotool type --delay 20 'open sesame'
 e2e_key Return
 e2e_wait_exit "$pid" 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "saver ended with $E2E_STATUS after the right password"
-e2e_note "prompt shown, wrong password resumed, right password ended the saver"
+# A termination signal under the prompt ends the prompt and the saver cleanly.
+e2e_run signalled "$tindo" /s
+pid=$E2E_LAST_PID
+e2e_wait_window "$pid" >/dev/null
+sleep 0.3
+e2e_key x
+wait_prompt
+e2e_signal_and_wait "$pid" TERM 5
+[ "$E2E_STATUS" = 0 ] || e2e_fail "SIGTERM under the prompt ended the saver with $E2E_STATUS"
+e2e_note "prompt shown, wrong password resumed, right password and SIGTERM ended the saver"

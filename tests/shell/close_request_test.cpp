@@ -76,6 +76,17 @@ TEST_F(CloseTest, TheRightPasswordEndsTheSaver) {
     EXPECT_LT(Now(), 1000u);
 }
 
+TEST_F(CloseTest, TerminationUnderThePromptEndsTheSaverCleanly) {
+    WritePasswordSettings("secret");
+    char line[] = "/s";
+    host.Key(100, 'A', 'a');
+    host.QuitAt(300);
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    EXPECT_LT(Now(), 1000u);
+    EXPECT_EQ(QuitAccepted, 0) << "no password was given";
+    EXPECT_FALSE(host.Grabbed()) << "ShutDown ran";
+}
+
 TEST_F(CloseTest, EscAtThePromptDoesNothing) {
     WritePasswordSettings("secret");
     ASSERT_EQ(Start("/s"), 1);
