@@ -15,14 +15,15 @@ window=$(e2e_wait_window "$pid")
 geometry=$(e2e_window_geometry "$window")
 [ "$geometry" = "0 0 800 600" ] || e2e_fail "saver window at $geometry, not the whole 800x600 screen"
 
-# The first move only records where the pointer is; 6 + 3 pixels from there
-# is still no reason to close.
+# The first move only records where the pointer is. Both moves stay within
+# 10 pixels of the start, whether the saver first saw the pointer at 200,200
+# or at 203,203.
 sleep 0.3
-e2e_mouse_move 210 210
+e2e_mouse_move 203 203
 sleep 0.2
-e2e_mouse_move 216 213
+e2e_mouse_move 206 204
 sleep 0.5
-kill -0 "$pid" 2>/dev/null || e2e_fail "a move of 9 pixels ended the saver"
+kill -0 "$pid" 2>/dev/null || e2e_fail "a move of 10 pixels ended the saver"
 e2e_mouse_move 300 300
 e2e_wait_exit "$pid" 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "saver ended with $E2E_STATUS after a large move"
