@@ -124,3 +124,41 @@ TEST_F(DialogTest, AMissingTemplateGivesMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+int navyPixels = 0;
+int redPixels = 0;
+
+BOOL LookAtIcon(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        DialogTest::CurrentHost().Key(DialogTest::CurrentHost().Now() + 100, VK_RETURN, '\r');
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        // The icon's control lies at (250, 5) in dialog units.
+        const gdi::BaseUnits units = gdi::DialogBaseUnits(gdi::FindFont("MS Sans Serif", 8, false));
+        POINT origin{0, 0};
+        ClientToScreen(dialog, &origin);
+        const int left = origin.x + Scale(250, units.x, 4);
+        const int top = origin.y + Scale(5, units.y, 8);
+        for (int y = top; y < top + 32; ++y) {
+            for (int x = left; x < left + 32; ++x) {
+                const uint32_t p = DialogTest::CurrentHost().Pixel(x, y);
+                navyPixels += p == 0x000080;
+                redPixels += p == 0xC00000;
+            }
+        }
+        EndDialog(dialog, 1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST_F(DialogTest, TheAboutBoxShowsTheProgramsIcon) {
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppAbout", HWND(), LookAtIcon), 1);
+    EXPECT_GT(navyPixels, 50) << "the clock's rim";
+    EXPECT_GT(redPixels, 3) << "the hands' pivot";
+}
+
+}  // namespace
