@@ -2,6 +2,10 @@
 // font's base units give.
 #include "tests/dialogs/dialog_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "win16/gdi/text.h"
@@ -159,6 +163,48 @@ TEST_F(DialogTest, TheAboutBoxShowsTheProgramsIcon) {
     EXPECT_EQ(DialogBox(HINSTANCE(), "AppAbout", HWND(), LookAtIcon), 1);
     EXPECT_GT(navyPixels, 50) << "the clock's rim";
     EXPECT_GT(redPixels, 3) << "the hands' pivot";
+}
+
+}  // namespace
+
+namespace {
+
+RECT clientWithoutFonts{};
+
+BOOL MeasureAndEnd(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        GetClientRect(dialog, &clientWithoutFonts);
+        EndDialog(dialog, 3);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+class NoFontTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        config_ = std::filesystem::temp_directory_path() / "tindo-dialogs-no-fonts.conf";
+        std::ofstream(config_) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+        setenv("FONTCONFIG_FILE", config_.c_str(), 1);
+        gdi::ResetFonts();
+    }
+    void TearDown() override {
+        unsetenv("FONTCONFIG_FILE");
+        gdi::ResetFonts();
+        std::filesystem::remove(config_);
+        DialogTest::TearDown();
+    }
+    std::filesystem::path config_;
+};
+
+TEST_F(NoFontTest, DialogsStillOpenWithTheFallbackBaseUnits) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), MeasureAndEnd), 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(clientWithoutFonts.right, Scale(187, 6, 4));
+    EXPECT_EQ(clientWithoutFonts.bottom, Scale(66, 13, 8));
 }
 
 }  // namespace
