@@ -172,6 +172,18 @@ INSTANTIATE_TEST_SUITE_P(EntryPoints, MissingEntryTest,
                                            MissingEntry{"WinGRecommendDIBFormat", 2}, MissingEntry{"WinGCreateDC", 3},
                                            MissingEntry{"WinGSetDIBColorTable", 4}));
 
+TEST_F(ShellTest, ClassThatCannotBeRegisteredShowsMessageEight) {
+    WNDCLASS taken{};
+    taken.lpfnWndProc = DefWindowProc;
+    taken.hInstance = HINSTANCE(1);
+    taken.lpszClassName = "I can't find your Windows directory!";
+    ASSERT_NE(RegisterClass(&taken), 0);
+    EXPECT_EQ(Start("/s"), 0);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "I can't register the window class. Perhaps there isn't enough memory?");
+    EXPECT_FALSE(MainWindow);
+}
+
 TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
     ASSERT_EQ(Start("/s"), 1);
     HWND first = MainWindow;
