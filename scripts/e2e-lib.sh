@@ -11,15 +11,22 @@ E2E_XVFB_PID=""
 E2E_LAST_PID=""
 E2E_STATUS=""
 
-e2e_cleanup() {
+# Programs first, so that they end through their own quit path while the
+# display is still there; the X server last.
+e2e_stop() {
     local pid
-    for pid in ${E2E_PIDS[@]+"${E2E_PIDS[@]}"} $E2E_XVFB_PID; do
+    for pid in "$@"; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for pid in ${E2E_PIDS[@]+"${E2E_PIDS[@]}"} $E2E_XVFB_PID; do
+    for pid in "$@"; do
         e2e_wait_gone "$pid" 3 || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+}
+
+e2e_cleanup() {
+    e2e_stop ${E2E_PIDS[@]+"${E2E_PIDS[@]}"}
+    [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT

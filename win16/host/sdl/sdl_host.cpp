@@ -21,14 +21,12 @@ SdlHostObject::SdlHostObject() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window surface is the display's own framebuffer, updated by
+    // rectangle; without this SDL opens an OpenGL context only to ask
+    // whether a texture would be faster.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     wakeEventType = SDL_RegisterEvents(1);
     WatchTerminationSignals(wakeEventType);
-}
-
-SdlHostObject::~SdlHostObject() {
-    StopSound();
-    CloseSurface();
-    SDL_Quit();
 }
 
 uint32_t SdlHostObject::Now() { return static_cast<uint32_t>(SDL_GetTicks64()); }
@@ -44,9 +42,12 @@ void SdlHostObject::MessageShown(const char* caption, const char* text) {
 }
 
 namespace {
+// Never destroyed: the end of the process releases the window, the grabs
+// and the sound device, and tearing SDL down during exit could hang in Xlib
+// when the exit comes from a lost display connection.
 SdlHostObject& TheHost() {
-    static SdlHostObject host;
-    return host;
+    static SdlHostObject* host = new SdlHostObject;
+    return *host;
 }
 }  // namespace
 

@@ -27,7 +27,6 @@ struct PlayingSound {
 class SdlHostObject final : public host::Host {
 public:
     SdlHostObject();
-    ~SdlHostObject() override;
 
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
