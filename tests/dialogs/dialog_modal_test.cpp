@@ -163,3 +163,17 @@ TEST_F(DialogTest, ADialogShowsAboveItsTopMostOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+BOOL NeverCalled(HWND, UINT, WPARAM, LPARAM) {
+    ADD_FAILURE() << "no dialog without a display";
+    return FALSE;
+}
+
+TEST_F(DialogTest, WithoutADisplayNoDialogIsMade) {
+    Host().SetConnectFails(true);
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), NeverCalled), -1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // DialogBox and EndDialog: a dialog made from its template, laid out in
 // dialog units of its font, run modally over its disabled owner.
 #include "win16/gdi/text.h"
+#include "win16/host/host.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/dialog_internal.h"
 #include "win16/user/dialog_layout.h"
@@ -125,6 +126,10 @@ int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
     }
     const auto* tmpl = static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, found)));
     if (!tmpl || (tmpl->itemCount > 0 && !tmpl->items)) {
+        return -1;
+    }
+    // Without a display no dialog can be made; its loop would wait forever.
+    if (!host::Current().Connect()) {
         return -1;
     }
     RegisterDialogClasses();
