@@ -117,3 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, AltF4IsTheCancelCommand) {
+    focusFirst = true;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::CurrentHost();
+        host.KeyDown(host.Now() + 10, VK_MENU, 0, host::ModAlt);
+        host.Key(host.Now() + 20, VK_F4, 0, host::ModAlt);
+        host.KeyUp(host.Now() + 30, VK_MENU);
+    };
+    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), RecordFirstCommand), IDCANCEL);
+    EXPECT_EQ(commands.size(), 1u);
+}
+
+}  // namespace
