@@ -218,3 +218,16 @@ TEST(RectangleTest, IntersectRectGivesTheCommonPartOrAnEmptyRectangle) {
     EXPECT_FALSE(IntersectRect(&r, &a, &c));
     EXPECT_EQ(r.right, 0);
 }
+
+TEST_F(WindowTest, WhenTheHostLosesTheScreenEveryWindowRepaints) {
+    HWND saver = FullScreen();
+    HWND box = Popup(10, 10, 20, 20, WS_POPUP | WS_BORDER | WS_VISIBLE);
+    Drain();
+    heard.clear();
+    Host().Expose(5);
+    RunUntil(6);
+    std::vector<HWND> painted;
+    for (const Heard& h : Only(WM_PAINT)) painted.push_back(h.window);
+    EXPECT_NE(std::find(painted.begin(), painted.end(), saver), painted.end());
+    EXPECT_NE(std::find(painted.begin(), painted.end(), box), painted.end());
+}

@@ -100,9 +100,11 @@ TEST_F(WinGTest, TheRecommendationIsAnEightBitTopDownHeader) {
 }
 
 TEST_F(WinGTest, TheLibraryDoesNotLoadWithoutADisplay) {
-    FreshHeadlessHost().SetConnectFails(true);
+    host::HeadlessHost& noDisplay = FreshHeadlessHost();
+    noDisplay.SetConnectFails(true);
     HINSTANCE none = LoadLibrary("WING.DLL");
     EXPECT_LT(none.value, 32);
+    EXPECT_EQ(noDisplay.ConnectCalls(), 1);
 }
 
 TEST_F(WinGTest, IndicesShowThroughThePaletteRealisedOnTheDestination) {

@@ -44,10 +44,6 @@ Box Region::Bounds() const {
     return r;
 }
 
-bool Region::Contains(int x, int y) const {
-    return std::any_of(boxes_.begin(), boxes_.end(), [&](const Box& b) { return b.Contains(x, y); });
-}
-
 void Region::Add(const Box& box) {
     if (box.Empty()) return;
     std::vector<Box> pieces{box};

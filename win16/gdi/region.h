@@ -28,7 +28,6 @@ public:
     bool Empty() const { return boxes_.empty(); }
     const std::vector<Box>& Boxes() const { return boxes_; }
     Box Bounds() const;
-    bool Contains(int x, int y) const;
 
     void Clear() { boxes_.clear(); }
     void Add(const Box& box);

@@ -147,7 +147,6 @@ Framebuffer* HeadlessHost::OpenSurface(SurfaceKind kind, int width, int height, 
 void HeadlessHost::Flush(const Rect* rects, size_t count) { flushed_.insert(flushed_.end(), rects, rects + count); }
 
 bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
-    ++waitCalls_;
     if (deadlineMs > now_) ++sleepingWaits_;
     uint32_t limit = std::max(deadlineMs, now_);
     if (!script_.empty() && script_.front().at <= limit) {

@@ -62,7 +62,6 @@ public:
     void GainFocus(uint32_t atMs);
     void Expose(uint32_t atMs);
     void QuitAt(uint32_t atMs);
-    size_t PendingEvents() const { return script_.size(); }
 
     // Reading back.
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBB; 0 outside the surface
@@ -76,7 +75,6 @@ public:
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
     int ConnectCalls() const { return connectCalls_; }
-    uint32_t WaitCalls() const { return waitCalls_; }
     // Waits that slept: asked for a deadline later than the clock.
     uint32_t SleepingWaits() const { return sleepingWaits_; }
 
@@ -111,7 +109,6 @@ private:
     bool playFails_ = false;
     int audioDevices_ = 1;
     int connectCalls_ = 0;
-    uint32_t waitCalls_ = 0;
     uint32_t sleepingWaits_ = 0;
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
