@@ -93,9 +93,7 @@ TEST_F(DialogTest, WithoutADisplayTheBoxIsALineOnStandardError) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBox(HWND(), "cannot open log : 5\n", "Tindo", MB_ICONERROR), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tindo: cannot open log : 5\n");
-    // The host hears of it all the same.
-    ASSERT_EQ(Host().Messages().size(), 1u);
-    EXPECT_EQ(Host().Messages()[0].text, "cannot open log : 5\n");
+    EXPECT_TRUE(Host().Messages().empty()) << "no box opened";
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ void AddItem(Dialog& dialog, const char* className, const char* text, DWORD styl
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     const char* body = text ? text : "";
     const char* title = caption ? caption : "Error";
-    host::Current().MessageShown(title, body);
+    // Without a display the line on standard error is the box; the host
+    // hears only of boxes that open (the SDL host writes those out too).
     if (!host::Current().Connect()) {
         return WriteToStandardError(body, title);
     }
+    host::Current().MessageShown(title, body);
     RegisterDialogClasses();
 
     const gdi::Font* font = gdi::FindFont("MS Sans Serif", 8, false);
