@@ -231,3 +231,18 @@ TEST_F(WindowTest, WhenTheHostLosesTheScreenEveryWindowRepaints) {
     EXPECT_NE(std::find(painted.begin(), painted.end(), saver), painted.end());
     EXPECT_NE(std::find(painted.begin(), painted.end(), box), painted.end());
 }
+
+TEST_F(WindowTest, UpdateWindowPaintsAtOnceParentsBeforeChildren) {
+    HWND parent = FullScreen();
+    HWND child = Popup(10, 10, 30, 30, WS_CHILD | WS_VISIBLE, parent);
+    Drain();
+    InvalidateRect(parent, nullptr, FALSE);
+    InvalidateRect(child, nullptr, FALSE);
+    heard.clear();
+    UpdateWindow(parent);
+    std::vector<HWND> painted;
+    for (const Heard& h : Only(WM_PAINT)) painted.push_back(h.window);
+    EXPECT_EQ(painted, (std::vector<HWND>{parent, child}));
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}

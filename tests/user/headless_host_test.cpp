@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "win16/host/headless/headless.h"
+
+TEST(HeadlessHostTest, WaitingMovesTheVirtualClockToTheEventOrTheDeadline) {
+    host::HeadlessHost h;
+    h.MoveMouse(100, 3, 4);
+    host::Event e;
+    EXPECT_FALSE(h.WaitEvent(&e, 50));
+    EXPECT_EQ(h.Now(), 50u);
+    EXPECT_FALSE(h.WaitEvent(&e, 10));  // a deadline in the past only polls
+    EXPECT_EQ(h.Now(), 50u);
+    ASSERT_TRUE(h.WaitEvent(&e, 1000));
+    EXPECT_EQ(h.Now(), 100u);
+    EXPECT_EQ(e.type, host::EventType::MouseMove);
+    int x, y;
+    h.PointerPosition(&x, &y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+}
+
+TEST(HeadlessHostTest, LocalTimeAdvancesWithTheVirtualClock) {
+    host::HeadlessHost h;
+    std::tm set{};
+    set.tm_year = 126;
+    set.tm_mon = 11;
+    set.tm_mday = 20;
+    set.tm_hour = 7;
+    set.tm_min = 29;
+    set.tm_sec = 59;
+    h.SetLocalTime(set);
+    host::Event e;
+    h.WaitEvent(&e, 1500);
+    std::tm now;
+    h.LocalTime(&now);
+    EXPECT_EQ(now.tm_hour, 7);
+    EXPECT_EQ(now.tm_min, 30);
+    EXPECT_EQ(now.tm_sec, 0);
+}
+
+TEST(HeadlessHostTest, AMessageBoxIsAnsweredWithEnterUnlessToldOtherwise) {
+    host::HeadlessHost h;
+    h.MessageShown("Internal Error", "Out of Dirty Rectangle Space!!");
+    ASSERT_EQ(h.Messages().size(), 1u);
+    EXPECT_EQ(h.Messages()[0].caption, "Internal Error");
+    host::Event e;
+    ASSERT_TRUE(h.WaitEvent(&e, 0));
+    EXPECT_EQ(e.type, host::EventType::KeyDown);
+    EXPECT_EQ(e.vk, 0x0D);
+    ASSERT_TRUE(h.WaitEvent(&e, 0));
+    EXPECT_EQ(e.type, host::EventType::KeyUp);
+    h.SetAutoCloseMessageBoxes(false);
+    h.MessageShown("Tindo", "text");
+    EXPECT_FALSE(h.WaitEvent(&e, 0));
+}
+
+TEST(HeadlessHostTest, WithoutADisplayNoSurfaceOpens) {
+    host::HeadlessHost h;
+    h.SetConnectFails(true);
+    EXPECT_FALSE(h.Connect());
+    EXPECT_EQ(h.OpenSurface(host::SurfaceKind::FullScreen, 640, 480, ""), nullptr);
+    EXPECT_FALSE(h.SurfaceOpen());
+    EXPECT_EQ(h.Pixel(0, 0), 0u);
+}
+
+TEST(HeadlessHostTest, TypingMakesOneKeyPerCharacterWithShiftForCapitals) {
+    host::HeadlessHost h;
+    h.Type(5, "aB1");
+    host::Event e;
+    std::vector<std::pair<uint16_t, char>> downs;
+    std::vector<uint8_t> modifiers;
+    while (h.WaitEvent(&e, 5)) {
+        if (e.type == host::EventType::KeyDown) {
+            downs.emplace_back(e.vk, e.ch);
+            modifiers.push_back(e.modifiers);
+        }
+    }
+    EXPECT_EQ(downs, (std::vector<std::pair<uint16_t, char>>{{'A', 'a'}, {'B', 'B'}, {'1', '1'}}));
+    EXPECT_EQ(modifiers, (std::vector<uint8_t>{0, host::ModShift, 0}));
+}
