@@ -56,7 +56,9 @@ HDC GetDC(HWND window) {
 }
 
 int16_t ReleaseDC(HWND, HDC dc) {
-    if (!gdi::FindDC(dc)) return 0;
+    gdi::DeviceContext* d = gdi::FindDC(dc);
+    // Memory DCs end with DeleteDC, not here.
+    if (!d || d->memory) return 0;
     gdi::ReleaseScreenDC(dc);
     gdi::FlushScreen();
     return 1;
