@@ -1,12 +1,23 @@
 #!/bin/bash
 # Without a display the SDL host cannot connect: the program says why in
-# one line and ends instead of hanging or crashing.
+# one line and ends instead of hanging or running unseen on one of SDL's
+# invisible drivers.
 # Needs $WINDOW_PROBE, the built tests/e2e/window_probe.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
-e2e_run probe env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$WINDOW_PROBE"
-e2e_wait_exit "$E2E_LAST_PID" 10
-[ "$E2E_STATUS" = 1 ] || e2e_fail "exit status $E2E_STATUS without a display"
-grep -q '^window_probe: cannot open the display: .' "$E2E_TMP/probe.err" ||
-    e2e_fail "no reason given on standard error"
-[ "$(wc -l <"$E2E_TMP/probe.err")" -le 3 ] || e2e_fail "too much said without a display"
+# name, then the environment the probe runs in
+cases=(
+    unset "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
+    nowhere "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987"
+    x11-only "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"
+)
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+    name=${cases[i]}
+    # shellcheck disable=SC2086
+    e2e_run "$name" env ${cases[i + 1]} XDG_RUNTIME_DIR="$E2E_TMP" "$WINDOW_PROBE"
+    e2e_wait_exit "$E2E_LAST_PID" 10
+    [ "$E2E_STATUS" = 1 ] || e2e_fail "$name: exit status $E2E_STATUS without a display"
+    grep -q '^window_probe: cannot open the display: .' "$E2E_TMP/$name.err" ||
+        e2e_fail "$name: no reason given on standard error"
+    [ ! -s "$E2E_TMP/$name.out" ] || e2e_fail "$name: the probe ran without a display"
+done

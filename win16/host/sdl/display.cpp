@@ -5,6 +5,21 @@
 
 namespace sdl_host {
 
+namespace {
+
+// SDL falls back to drivers that show nothing when it finds no display; a
+// saver running there could never be seen or stopped by its user. They
+// count only when asked for by name.
+bool InvisibleDriver(const char* driver) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) {
+        return false;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || SDL_strcasestr(asked, driver) == nullptr;
+}
+
+}  // namespace
+
 bool SdlHostObject::Connect() {
     if (connectTried_) {
         return connected_;
@@ -12,6 +27,11 @@ bool SdlHostObject::Connect() {
     connectTried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         connectError_ = std::string("cannot open the display: ") + SDL_GetError();
+        return false;
+    }
+    if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        connectError_ = "cannot open the display: no X11 or Wayland display could be opened";
         return false;
     }
     // Keys are translated to characters here; an input method would only
