@@ -101,6 +101,17 @@ e2e_wait_line() {
     done
 }
 
+# e2e_wait_lines NAME PATTERN COUNT [SECONDS]: waits until NAME's standard
+# output has at least COUNT lines matching PATTERN.
+e2e_wait_lines() {
+    local file="$E2E_TMP/$1.out" pattern=$2 count=$3 tries=$((${4:-10} * 20))
+    until [ "$(grep -Ec -- "$pattern" "$file" 2>/dev/null)" -ge "$count" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "fewer than $count lines /$pattern/ from $1"
+        sleep 0.05
+    done
+}
+
 # e2e_lines NAME PATTERN: the lines of NAME's output matching PATTERN.
 e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Keys typed on the X server reach the window with their Windows virtual-key
-# codes, as WM_KEYDOWN or (Alt, F10) WM_SYSKEYDOWN.
+# codes, as WM_KEYDOWN or (Alt, F10) WM_SYSKEYDOWN, and type the characters
+# of a US layout.
 # Needs $WINDOW_PROBE, the built tests/e2e/window_probe.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
@@ -29,6 +30,25 @@ done
 got=$(e2e_lines probe '^key ')
 want=$(printf '%s\n' "${expected[@]}")
 [ "$got" = "$want" ] || e2e_fail "keys arrived as:
+$got
+expected:
+$want"
+
+# keys, then the character code they type (after those typed above)
+before=$(e2e_lines probe '^char ' | wc -l)
+chars=(
+    a 97 shift+a 65 shift+1 33 2 50 minus 45 shift+slash 63
+    KP_Add 43 KP_Subtract 45 space 32 Return 13 ctrl+c 3
+)
+expected=()
+for ((i = 0; i < ${#chars[@]}; i += 2)); do
+    e2e_key "${chars[i]}"
+    expected+=("char ${chars[i + 1]}")
+    e2e_wait_lines probe '^char ' $((before + ${#expected[@]}))
+done
+got=$(e2e_lines probe '^char ' | tail -n +$((before + 1)))
+want=$(printf '%s\n' "${expected[@]}")
+[ "$got" = "$want" ] || e2e_fail "characters arrived as:
 $got
 expected:
 $want"

@@ -1,6 +1,6 @@
 // A full-screen window with a 30 ms timer that reports on standard output
 // what reaches it: "move X Y" (from GetCursorPos) for each mouse move,
-// "key VK" for each key press. The end-to-end tests drive it on a real X
+// "key VK" for each key press, "char CODE" for each character typed. The end-to-end tests drive it on a real X
 // server; it ends with exit code 0 when the quit message comes. With the
 // argument "sound" it also loops a tenth-of-a-second ramp (8-bit, mono,
 // 8000 Hz, sample i = 20 + i / 4) through sndPlaySound until it ends.
@@ -70,6 +70,9 @@ LRESULT ProbeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         Report("key %d\n", wParam);
+        return 0;
+    case WM_CHAR:
+        Report("char %d\n", wParam);
         return 0;
     case WM_DESTROY:
         KillTimer(window, ProbeTimer);
