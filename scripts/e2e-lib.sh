@@ -57,12 +57,20 @@ e2e_wait_gone() {
     done
 }
 
-# e2e_start_x WIDTHxHEIGHT: starts Xvfb on a free display, exports DISPLAY
-# and returns once the server answers.
+# e2e_start_x WIDTHxHEIGHT [DEPTH]: starts Xvfb (24 bits deep unless told)
+# on a free display, exports DISPLAY and returns once the server answers.
+# A server this test started before is stopped first, with its programs.
 e2e_start_x() {
-    local size=$1 fifo="$E2E_TMP/displayfd" display=""
+    local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd" display=""
+    if [ -n "$E2E_XVFB_PID" ]; then
+        e2e_stop ${E2E_PIDS[@]+"${E2E_PIDS[@]}"}
+        E2E_PIDS=()
+        e2e_stop "$E2E_XVFB_PID"
+        E2E_XVFB_PID=""
+    fi
+    rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" \
+    Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_TMP/xvfb.out" 2>"$E2E_TMP/xvfb.err" &
     E2E_XVFB_PID=$!
     # The server writes its display number once it accepts connections.
