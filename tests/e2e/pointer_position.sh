@@ -1,6 +1,6 @@
 #!/bin/bash
 # A pointer moved by xdotool is where GetCursorPos says, at the moment the
-# window hears of the move.
+# window hears of the move; its buttons arrive as Windows' messages there.
 # Needs $WINDOW_PROBE, the built tests/e2e/window_probe.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
@@ -13,4 +13,11 @@ for at in "321 123" "0 0" "799 599" "17 580"; do
     # shellcheck disable=SC2086
     e2e_mouse_move $at
     e2e_wait_line probe "^move $at\$"
+done
+
+# xdotool button, then the message: left, right, middle
+for click in "1 513" "3 516" "2 519"; do
+    read -r button message <<<"$click"
+    e2e_click "$button"
+    e2e_wait_line probe "^button $message 17 580\$"
 done

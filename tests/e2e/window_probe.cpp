@@ -1,6 +1,7 @@
 // A full-screen window with a 30 ms timer that reports on standard output
 // what reaches it: "move X Y" (from GetCursorPos) for each mouse move,
-// "key VK" for each key press, "char CODE" for each character typed. The end-to-end tests drive it on a real X
+// "key VK" for each key press, "char CODE" for each character typed,
+// "button MESSAGE X Y" for each button pressed. The end-to-end tests drive it on a real X
 // server; it ends with exit code 0 when the quit message comes. With the
 // argument "sound" it also loops a tenth-of-a-second ramp (8-bit, mono,
 // 8000 Hz, sample i = 20 + i / 4) through sndPlaySound until it ends.
@@ -40,8 +41,8 @@ std::vector<uint8_t> RampWave() {
     return image;
 }
 
-void Report(const char* format, int a, int b = 0) {
-    std::printf(format, a, b);
+void Report(const char* format, int a, int b = 0, int c = 0) {
+    std::printf(format, a, b, c);
     std::fflush(stdout);
 }
 
@@ -67,6 +68,11 @@ LRESULT ProbeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         Report("move %d %d\n", at.x, at.y);
         return 0;
     }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        Report("button %d %d %d\n", message, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
+        return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         Report("key %d\n", wParam);

@@ -19,7 +19,10 @@ SdlHostObject::SdlHostObject() {
     // blanking is inhibited (only while the saver grabs input).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Losing focus is for the program to answer (the saver closes), not a
+    // reason for SDL to iconify the full-screen window behind its back.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The click that activates a window reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window surface is the display's own framebuffer, updated by
     // rectangle; without this SDL opens an OpenGL context only to ask
