@@ -29,13 +29,13 @@ void FillFromSound(void* userdata, Uint8* out, int length) {
 
 bool AudioReady() { return SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
-SDL_AudioSpec Spec(const host::PcmFormat& format) {
-    SDL_AudioSpec spec{};
-    spec.freq = format.rate;
-    spec.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    spec.channels = static_cast<Uint8>(format.channels);
-    spec.samples = 1024;
-    return spec;
+SDL_AudioSpec AudioFormatFor(const host::PcmFormat& format) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = format.rate;
+    wanted.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    wanted.channels = static_cast<Uint8>(format.channels);
+    wanted.samples = 1024;
+    return wanted;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ int SdlHostObject::AudioDevices() {
     if (audioDevice_) {
         return 1;
     }
-    SDL_AudioSpec want = Spec(host::PcmFormat{22050, 1, 8});
+    SDL_AudioSpec want = AudioFormatFor(host::PcmFormat{22050, 1, 8});
     SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (probe == 0) {
         return 0;
@@ -69,7 +69,7 @@ bool SdlHostObject::Play(const host::PcmFormat& format, const void* samples, siz
         return false;
     }
     size_t frame = static_cast<size_t>(format.channels) * (format.bits / 8);
-    SDL_AudioSpec want = Spec(format);
+    SDL_AudioSpec want = AudioFormatFor(format);
     SDL_AudioSpec have{};
     want.callback = FillFromSound;
     want.userdata = &sound_;
