@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
     commandLine.push_back(0);
 
     host::Install(SdlHost());
+    // Without a display the saver cannot show itself and the configuration
+    // dialog cannot open; say why before the program ends on its own.
+    if (!host::Current().Connect()) {
+        std::fprintf(stderr, "tindo: no display: %s\n", SdlHostConnectError());
+    }
     RegisterProgramResources();
     RegisterWinGModule();
     // One instance, never a previous one: the resource table serves any
