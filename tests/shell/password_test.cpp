@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "src/diag/diag.h"
 #include "src/settings/password.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
@@ -28,6 +29,29 @@ TEST_F(PasswordTest, EmptyScramblesToEmptyAndLongerTextsAreCutToFifteen) {
     ScramblePassword(longText);
     EXPECT_EQ(std::strlen(longText), 30u);
     EXPECT_EQ(std::string(longText), Scrambled("abcdefghijklmno"));
+}
+
+// Each character is XORed with the key character at its place; the low four
+// bits then give "d" to "s" and the high four bits "h" to "o".
+std::string ScrambledWithKey(const std::string& plain, const std::string& key) {
+    std::string out;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        unsigned x = unsigned(static_cast<unsigned char>(plain[i]) ^ static_cast<unsigned char>(key[i]));
+        out += char((x & 15) + 100);
+        out += char((int8_t(x) >> 4) + 104);
+    }
+    return out;
+}
+
+TEST_F(PasswordTest, TheKeyComesFromStringTwentyTwentyNineUnlessWinIniSetsOne) {
+    char builtIn[128] = {};
+    ASSERT_EQ(LoadString(Instance, 2029, builtIn, sizeof builtIn), 59);
+    EXPECT_EQ(Scrambled("Open Sesame"), ScrambledWithKey("Open Sesame", builtIn));
+
+    WriteProfile("win.ini", "[Tindo]\r\nScrambleKey=ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
+    EXPECT_EQ(Scrambled("Open Sesame"), ScrambledWithKey("Open Sesame", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    // A character equal to its key character gives "dh" and does not end the text.
+    EXPECT_EQ(Scrambled("AbC"), "dhdjdh");
 }
 
 TEST_F(PasswordTest, CaseMatters) {
