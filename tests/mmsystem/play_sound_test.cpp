@@ -319,7 +319,7 @@ TEST_F(SoundFileTest, PlaysAFileByItsDosName) {
 
 TEST_F(SoundFileTest, RefusesMissingAndTruncatedFiles) {
     std::vector<uint8_t> image = Wave(Fmt{}, Samples(300));
-    image.resize(image.size() - 10);
+    image.erase(image.end() - 10, image.end());
     Write("short.wav", image);
     EXPECT_FALSE(sndPlaySound("S:\\short.wav", SND_ASYNC));
     EXPECT_FALSE(sndPlaySound("S:\\missing.wav", SND_ASYNC));
