@@ -1,5 +1,3 @@
-#include <climits>
-
 #include "win16/host/sdl/keys.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
@@ -98,16 +96,23 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
     }
 }
 
+// Milliseconds from now to the deadline, 0 once it has come. The clock wraps
+// after 49 days, so a deadline is compared by its distance, never by size.
+static uint32_t TimeLeft(uint32_t deadlineMs, uint32_t now) {
+    int32_t left = static_cast<int32_t>(deadlineMs - now);
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
+
 // One SDL event, waiting no later than the deadline; false when none came.
 static bool NextSdlEvent(SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
     if (deadlineMs == Forever) {
         return SDL_WaitEvent(event) != 0;
     }
-    if (deadlineMs <= now) {
+    uint32_t wait = TimeLeft(deadlineMs, now);
+    if (wait == 0) {
         return SDL_PollEvent(event) != 0;
     }
-    uint32_t wait = deadlineMs - now;
-    return SDL_WaitEventTimeout(event, wait > INT_MAX ? INT_MAX : static_cast<int>(wait)) != 0;
+    return SDL_WaitEventTimeout(event, static_cast<int>(wait)) != 0;
 }
 
 static bool QuitEvent(host::Event* event) {
@@ -132,7 +137,7 @@ bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
             continue;
         }
         // SDL may return before the deadline (a signal woke it): wait on.
-        if (deadlineMs != Forever && Now() >= deadlineMs) {
+        if (deadlineMs != Forever && TimeLeft(deadlineMs, Now()) == 0) {
             return TakeQuitRequest() ? QuitEvent(event) : false;
         }
     }
