@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include "src/display/display.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
@@ -156,6 +159,48 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
 TEST_F(InputTest, DoubleClickGetsOnlyDefaultProcessing) {
     StartSaver(0);
     SendMessage(MainWindow, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(QuitAccepted, 0);
+}
+
+// The class asks for double clicks: the second press of a quick pair is a
+// double-click message, which only gets default processing.
+TEST_F(InputTest, TheSecondPressOfADoubleClickArrivesAsADoubleClick) {
+    StartSaver(0);
+    host.Click(Now() + 10, 200, 200);
+    host.Click(Now() + 100, 200, 200);
+    std::vector<UINT> presses;
+    MSG msg;
+    while (presses.size() < 2 && GetMessage(&msg, HWND(), 0, 0)) {
+        if (msg.hwnd == MainWindow && (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK)) {
+            presses.push_back(msg.message);
+            if (msg.message == WM_LBUTTONDOWN) {
+                continue;  // the first press would end the saver
+            }
+        }
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+    EXPECT_EQ(QuitAccepted, 0);
+}
+
+TEST_F(InputTest, TheFiveHundredThousandthTickAsksToClose) {
+    StartSaver(0);
+    for (int32_t tick = 1; tick < 500000; ++tick) {
+        SendMessage(MainWindow, WM_TIMER, 1, 0);
+    }
+    EXPECT_EQ(QuitAccepted, 0);
+    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    EXPECT_EQ(AutoStopCountdown, 0);
+    EXPECT_EQ(QuitAccepted, 1);
+}
+
+// Refused, the countdown runs on below zero; at the bottom of its 32 bits it
+// wraps to the top, so zero comes round again only 2^32 ticks later.
+TEST_F(InputTest, TheCountdownWrapsAtThirtyTwoBitsWithoutAsking) {
+    StartSaver(0);
+    AutoStopCountdown = INT32_MIN;
+    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    EXPECT_EQ(AutoStopCountdown, INT32_MAX);
     EXPECT_EQ(QuitAccepted, 0);
 }
 
