@@ -1,4 +1,6 @@
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "src/diag/diag.h"
@@ -165,5 +167,29 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangePasswordTest,
                                            ChangeCase{"", "other", IDOK, false, 0, ""},
                                            ChangeCase{"newpass", "NewPass", IDOK, true, 0, nullptr},
                                            ChangeCase{"newpass", "newpass", IDCANCEL, false, 0, nullptr}));
+
+// Cancel switches the password off but keeps it stored, so switching it back
+// on in the settings file makes the same password open the saver again.
+TEST_F(PasswordTest, ACancelledChangeKeepsThePasswordForTheFileToSwitchBackOn) {
+    WritePasswordSettings("earlier");
+    DialogDriver driver(host);
+    driver.Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, 1009); })
+        .Then("Change Password", [](HWND dialog) { DialogDriver::Command(dialog, IDCANCEL); })
+        .Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, IDOK); });
+    EXPECT_EQ(Start("/c"), 0);
+    ASSERT_TRUE(driver.Done());
+    std::ifstream saved(windowsDir + "/tindo.ini");
+    std::string file((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string switchedOff = "PasswordOn = 0\r\n";
+    size_t at = file.find(switchedOff);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(file.find("Password = " + Scrambled("earlier") + "\r\n"), std::string::npos);
+    WriteProfile("tindo.ini", file.replace(at, switchedOff.size(), "PasswordOn = 1\r\n"));
+
+    ResetShellValues();
+    ASSERT_EQ(Start("/s"), 1);
+    AnswerPrompt("earlier");
+    EXPECT_EQ(CheckPassword(HWND()), 1);
+}
 
 }  // namespace
