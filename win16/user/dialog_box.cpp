@@ -83,9 +83,7 @@ bool DisableOwner(HWND owner) {
     return wasEnabled;
 }
 
-int16_t RunDialog(Dialog& dialog, bool visible, bool systemModal, LRESULT initAnswer, bool ownerWasEnabled) {
-    const HWND window = dialog.window;
-    const HWND owner = dialog.owner;
+int16_t RunDialog(HWND window, HWND owner, bool visible, bool systemModal, LRESULT initAnswer, bool ownerWasEnabled) {
     HWND focusAfterInit = GetFocus();
     const HWND previousSystemModal = modal::SystemModalWindow();
     if (systemModal) {
@@ -94,12 +92,13 @@ int16_t RunDialog(Dialog& dialog, bool visible, bool systemModal, LRESULT initAn
     if (visible) {
         ShowWindow(window, SW_SHOW);
     }
-    if (initAnswer) {
-        FocusControl(FirstTabStop(dialog));
+    const Dialog* dialog = FindDialog(window);
+    if (initAnswer && dialog) {
+        FocusControl(FirstTabStop(*dialog));
     } else if (focusAfterInit && IsInside(focusAfterInit, window) && focusAfterInit != window) {
         SetFocus(focusAfterInit);
     }
-    const int16_t result = dialog.ended ? dialog.result : RunModal(dialog);
+    const int16_t result = RunModal(window);
     if (systemModal) {
         modal::SetSystemModalWindow(previousSystemModal);
     }
@@ -163,7 +162,7 @@ int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
         }
     }
     const LRESULT answer = proc ? proc(window, WM_INITDIALOG, FirstTabStop(dialog).value, 0) : TRUE;
-    return RunDialog(dialog, (tmpl->style & WS_VISIBLE) != 0, (tmpl->style & DS_SYSMODAL) != 0, answer,
+    return RunDialog(window, owner, (tmpl->style & WS_VISIBLE) != 0, (tmpl->style & DS_SYSMODAL) != 0, answer,
                      ownerWasEnabled);
 }
 

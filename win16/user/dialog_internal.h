@@ -64,12 +64,14 @@ bool DisableOwner(HWND owner);
 
 // Shows a dialog whose controls exist and whose procedure has answered
 // WM_INITDIALOG, runs it over its disabled owner, destroys it and returns
-// its result.
-int16_t RunDialog(Dialog& dialog, bool visible, bool systemModal, LRESULT initAnswer, bool ownerWasEnabled);
+// its result. The dialog is named by its window, as anything it calls may
+// destroy it.
+int16_t RunDialog(HWND window, HWND owner, bool visible, bool systemModal, LRESULT initAnswer, bool ownerWasEnabled);
 
 // The dialog's modal loop until EndDialog or termination; returns the
-// result (IDCANCEL on termination, the quit message posted again).
-int16_t RunModal(Dialog& dialog);
+// result (IDCANCEL on termination, the quit message posted again, and
+// IDCANCEL when the dialog's window was destroyed under it).
+int16_t RunModal(HWND window);
 
 // Moves the focus to a control the way the keyboard does: an edit box gets
 // its whole text selected.

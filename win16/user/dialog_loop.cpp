@@ -89,9 +89,11 @@ bool HandleDialogKey(const Dialog& dialog, const MSG& msg) {
 
 }  // namespace
 
-int16_t RunModal(Dialog& dialog) {
+int16_t RunModal(HWND window) {
     MSG msg{};
-    while (!dialog.ended) {
+    // The record is looked up afresh after every message: the dialog, or
+    // its owner and so the dialog, may have been destroyed meanwhile.
+    for (const Dialog* dialog = FindDialog(window); dialog && !dialog->ended; dialog = FindDialog(window)) {
         if (modal::Terminating()) {
             return IDCANCEL;
         }
@@ -100,13 +102,15 @@ int16_t RunModal(Dialog& dialog) {
             PostQuitMessage(static_cast<int16_t>(msg.wParam));
             return IDCANCEL;
         }
-        if (HandleDialogKey(dialog, msg)) {
+        dialog = FindDialog(window);
+        if (dialog && HandleDialogKey(*dialog, msg)) {
             continue;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    return dialog.result;
+    const Dialog* ended = FindDialog(window);
+    return ended ? ended->result : static_cast<int16_t>(IDCANCEL);
 }
 
 void FocusControl(HWND control) {

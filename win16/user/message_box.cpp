@@ -120,5 +120,5 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     AddItem(dialog, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
             RECT{buttonLeft, buttonTop, static_cast<int16_t>(buttonLeft + buttonWidth),
                  static_cast<int16_t>(buttonTop + buttonHeight)});
-    return RunDialog(dialog, true, (style & MB_SYSTEMMODAL) != 0, TRUE, ownerWasEnabled);
+    return RunDialog(window, owner, true, (style & MB_SYSTEMMODAL) != 0, TRUE, ownerWasEnabled);
 }

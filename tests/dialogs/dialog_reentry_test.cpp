@@ -1,0 +1,58 @@
+// Dialogs meeting the rest of the window system: a dialog destroyed while
+// it runs.
+#include "tests/dialogs/dialog_fixture.h"
+#include "win16/user/modal.h"
+
+namespace {
+
+HWND created;
+
+BOOL DestroysItselfOnOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        created = dialog;
+        host::HeadlessHost& host = DialogTest::CurrentHost();
+        host.Key(host.Now() + 10, VK_RETURN, '\r');
+        return TRUE;
+    }
+    if (message == WM_COMMAND && wParam == IDOK) {
+        DestroyWindow(dialog);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST_F(DialogTest, ADialogDestroyedByItsProcedureEndsAtOnce) {
+    const uint32_t start = Host().Now();
+    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), DestroysItselfOnOk), IDCANCEL);
+    EXPECT_FALSE(IsWindow(created));
+    EXPECT_EQ(Host().Now(), start + 10);
+    EXPECT_FALSE(modal::Terminating());
+}
+
+HWND ownerWindow;
+
+LRESULT OwnerDestroyedByItsTimer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER) {
+        DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, AMessageBoxWhoseOwnerIsDestroyedEndsAtOnce) {
+    Host().SetAutoCloseMessageBoxes(false);
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = OwnerDestroyedByItsTimer;
+    windowClass.lpszClassName = "DoomedOwner";
+    RegisterClass(&windowClass);
+    ownerWindow = CreateWindow("DoomedOwner", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), HINSTANCE(),
+                               nullptr);
+    SetTimer(ownerWindow, 1, 100, nullptr);
+    const uint32_t start = Host().Now();
+    MessageBox(ownerWindow, "text", "caption", MB_OK);
+    EXPECT_FALSE(IsWindow(ownerWindow));
+    EXPECT_EQ(Host().Now(), start + 100);
+    EXPECT_FALSE(modal::Terminating());
+}
+
+}  // namespace
