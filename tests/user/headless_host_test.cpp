@@ -78,3 +78,24 @@ TEST(HeadlessHostTest, TypingMakesOneKeyPerCharacterWithShiftForCapitals) {
     EXPECT_EQ(downs, (std::vector<std::pair<uint16_t, char>>{{'A', 'a'}, {'B', 'B'}, {'1', '1'}}));
     EXPECT_EQ(modifiers, (std::vector<uint8_t>{0, host::ModShift, 0}));
 }
+
+TEST(HeadlessHostTest, WaitsAndScriptedInputCrossTheWrapOfTheClock) {
+    host::HeadlessHost h;
+    host::Event e;
+    const uint32_t beforeWrap = 0xFFFFFFF0u;  // 16 ms before the clock wraps
+    EXPECT_FALSE(h.WaitEvent(&e, beforeWrap / 2));  // 24 days, then 24 more
+    EXPECT_FALSE(h.WaitEvent(&e, beforeWrap));
+    ASSERT_EQ(h.Now(), beforeWrap);
+    h.MoveMouse(beforeWrap + 40, 1, 2);
+    h.MoveMouse(beforeWrap + 8, 5, 6);
+    ASSERT_TRUE(h.WaitEvent(&e, beforeWrap + 30));
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(h.Now(), beforeWrap + 8);
+    EXPECT_FALSE(h.WaitEvent(&e, beforeWrap + 30));  // 14 ms after the wrap
+    EXPECT_EQ(h.Now(), beforeWrap + 30);
+    EXPECT_FALSE(h.WaitEvent(&e, beforeWrap + 20));  // passed: only polls
+    EXPECT_EQ(h.Now(), beforeWrap + 30);
+    ASSERT_TRUE(h.WaitEvent(&e, beforeWrap + 100));
+    EXPECT_EQ(e.x, 1);
+    EXPECT_EQ(h.Now(), beforeWrap + 40);
+}

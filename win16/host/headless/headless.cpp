@@ -10,6 +10,10 @@ namespace {
 // 2026-12-20 12:00:00, a plain default for tests that do not care.
 constexpr std::time_t kDefaultTime = 1797768000;
 
+// The virtual clock wraps like the real one after 49 days: times are
+// compared by their distance, never by size. True when a is b or later.
+bool NotBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) >= 0; }
+
 Event MakeEvent(EventType type) {
     Event e{};
     e.type = type;
@@ -38,8 +42,9 @@ void HeadlessHost::SetPointer(int x, int y) {
 
 void HeadlessHost::Push(uint32_t atMs, const Event& event) {
     // Stable: after every event due at the same time or earlier.
-    auto place = std::upper_bound(script_.begin(), script_.end(), atMs,
-                                  [](uint32_t t, const Scheduled& s) { return t < s.at; });
+    auto place = std::upper_bound(script_.begin(), script_.end(), atMs, [this](uint32_t t, const Scheduled& s) {
+        return static_cast<int32_t>(t - now_) < static_cast<int32_t>(s.at - now_);
+    });
     script_.insert(place, Scheduled{atMs, event});
 }
 
@@ -147,12 +152,14 @@ Framebuffer* HeadlessHost::OpenSurface(SurfaceKind kind, int width, int height, 
 void HeadlessHost::Flush(const Rect* rects, size_t count) { flushed_.insert(flushed_.end(), rects, rects + count); }
 
 bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
-    if (deadlineMs > now_) ++sleepingWaits_;
-    uint32_t limit = std::max(deadlineMs, now_);
-    if (!script_.empty() && script_.front().at <= limit) {
+    bool forever = deadlineMs == UINT32_MAX;
+    bool sleeps = forever || !NotBefore(now_, deadlineMs);
+    if (sleeps) ++sleepingWaits_;
+    uint32_t limit = sleeps ? deadlineMs : now_;
+    if (!script_.empty() && (forever || NotBefore(limit, script_.front().at))) {
         Scheduled next = script_.front();
         script_.pop_front();
-        now_ = std::max(now_, next.at);
+        if (NotBefore(next.at, now_)) now_ = next.at;
         *event = next.event;
         if (event->type == EventType::MouseMove || event->type == EventType::ButtonDown ||
             event->type == EventType::ButtonUp) {
@@ -164,7 +171,7 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
         }
         return true;
     }
-    if (deadlineMs == UINT32_MAX) {
+    if (forever) {
         std::fprintf(stderr, "headless host: waiting forever with no input scripted; quitting\n");
         *event = MakeEvent(EventType::Quit);
         return true;
