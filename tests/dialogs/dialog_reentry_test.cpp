@@ -1,5 +1,5 @@
-// Dialogs meeting the rest of the window system: a dialog destroyed while
-// it runs.
+// Dialogs meeting the rest of the window system: a dialog or its control
+// destroyed while the dialog runs.
 #include "tests/dialogs/dialog_fixture.h"
 #include "win16/user/modal.h"
 
@@ -53,6 +53,30 @@ TEST_F(DialogTest, AMessageBoxWhoseOwnerIsDestroyedEndsAtOnce) {
     EXPECT_FALSE(IsWindow(ownerWindow));
     EXPECT_EQ(Host().Now(), start + 100);
     EXPECT_FALSE(modal::Terminating());
+}
+
+}  // namespace
+
+namespace {
+
+BOOL DestroysAStaticTextThenWaits(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        DestroyWindow(GetDlgItem(dialog, 1012));
+        EXPECT_FALSE(GetDlgItem(dialog, 1012));
+        host::HeadlessHost& host = DialogTest::CurrentHost();
+        host.Key(host.Now() + 10, VK_TAB, '\t');
+        host.Key(host.Now() + 20, VK_RETURN, '\r');
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        EndDialog(dialog, static_cast<int16_t>(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST_F(DialogTest, ADestroyedControlIsNoLongerOneOfTheDialogs) {
+    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), DestroysAStaticTextThenWaits), IDOK);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ void ForgetWindow(HWND window) {
     dialogsByWindow.erase(window.value);
     auto control = controlsByWindow.find(window.value);
     if (control != controlsByWindow.end()) {
+        // A control destroyed on its own is no longer one of its dialog's.
+        if (Dialog* dialog = FindDialog(control->second.dialog)) {
+            auto& controls = dialog->controls;
+            controls.erase(std::remove(controls.begin(), controls.end(), window), controls.end());
+        }
         // What was typed into a password box does not linger in freed memory.
         std::fill(control->second.text.begin(), control->second.text.end(), '\0');
         controlsByWindow.erase(control);
