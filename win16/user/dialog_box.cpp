@@ -86,7 +86,11 @@ bool DisableOwner(HWND owner) {
 int16_t RunDialog(HWND window, HWND owner, bool visible, bool systemModal, LRESULT initAnswer, bool ownerWasEnabled) {
     HWND focusAfterInit = GetFocus();
     const HWND previousSystemModal = modal::SystemModalWindow();
-    if (systemModal) {
+    // A dialog opened while a system-modal one is up is system-modal in its
+    // turn, as the window then active is on Windows: else no input could
+    // reach it and nothing could close it.
+    const bool takesSystemModal = systemModal || previousSystemModal;
+    if (takesSystemModal) {
         modal::SetSystemModalWindow(window);
     }
     if (visible) {
@@ -99,7 +103,7 @@ int16_t RunDialog(HWND window, HWND owner, bool visible, bool systemModal, LRESU
         SetFocus(focusAfterInit);
     }
     const int16_t result = RunModal(window);
-    if (systemModal) {
+    if (takesSystemModal) {
         modal::SetSystemModalWindow(previousSystemModal);
     }
     // The owner comes back before the dialog goes, so that it is the window
