@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(AppConfigEng, TabOrderTest,
                                            TabCase{11, false, 1}, TabCase{1, true, 1010},
                                            TabCase{3, true, 1005}));
 
+// Keys typed faster than they are handled: Shift is already up again when
+// the Tab is handled, yet that Tab was typed with Shift held.
+TEST_F(DialogTest, ShiftTabCountsTheShiftHeldWhenTheTabWasTyped) {
+    focusFirst = true;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::current->Host();
+        const uint32_t t = host.Now() + 10;
+        host.KeyDown(t, VK_SHIFT, 0, host::ModShift);
+        host.Key(t, VK_TAB, '\t', host::ModShift);
+        host.KeyUp(t, VK_SHIFT);
+        host.Key(t + 10, VK_SPACE, ' ');
+    };
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), RecordFirstCommand), 1010);
+}
+
 TEST_F(DialogTest, SpaceTicksTheFocusedCheckBoxBeforeTheProcedureHears) {
     focusFirst = true;
     script = [](HWND) {

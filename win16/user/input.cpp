@@ -15,14 +15,18 @@ namespace {
 constexpr uint32_t kDoubleClickMs = 500;
 constexpr int kDoubleClickDistance = 4;
 
+using KeyStates = std::array<bool, 256>;
+
 struct Input {
     MSG msg;
-    char ch;  // the character a key message types, for TranslateMessage
+    char ch;        // the character a key message types, for TranslateMessage
+    KeyStates keys;  // which keys were down once its event had happened
 };
 
 struct InputState {
     std::deque<Input> queue;
-    std::array<bool, 256> keyDown{};
+    KeyStates keyDown{};   // as the host's events have come in
+    KeyStates keyState{};  // as of the input message taken last
     uint8_t buttons = 0;  // MK_ bits of the buttons held
     POINT pointer{0, 0};
     // The last button press, for double clicks.
@@ -46,10 +50,15 @@ void Enqueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, char ch = 
     // Moves of the pointer merge, as on Windows: only the latest position matters.
     if (message == WM_MOUSEMOVE && !q.empty() && q.back().msg.message == WM_MOUSEMOVE && q.back().msg.hwnd == window) {
         q.back().msg = msg;
+        q.back().keys = input().keyDown;
         return;
     }
-    q.push_back(Input{msg, ch});
+    q.push_back(Input{msg, ch, input().keyDown});
 }
+
+// The keys as the program sees them: while input waits, as they were when
+// the message in hand was typed, as on Windows; otherwise as they are.
+const KeyStates& KeysNow() { return input().queue.empty() ? input().keyDown : input().keyState; }
 
 void NoteModifiers(uint8_t modifiers) {
     auto& k = input().keyDown;
@@ -157,7 +166,7 @@ void KeyEvent(const host::Event& e) {
 // The character of a key message nobody recorded one for: a message posted
 // by the program itself.
 char CharacterOf(WPARAM vk) {
-    bool shift = input().keyDown[VK_SHIFT];
+    bool shift = KeysNow()[VK_SHIFT];
     if (vk >= 'A' && vk <= 'Z') return static_cast<char>(shift ? vk : vk - 'A' + 'a');
     if (vk >= '0' && vk <= '9' && !shift) return static_cast<char>(vk);
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) return static_cast<char>('0' + vk - VK_NUMPAD0);
@@ -220,6 +229,7 @@ bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove) {
         if (!windowMatches || !rangeMatches) continue;
         *msg = m;
         if (remove) {
+            input().keyState = it->keys;
             if (m.message >= WM_KEYDOWN && m.message <= WM_SYSCHAR) {
                 input().lastKey = m;
                 input().lastKeyChar = it->ch;
@@ -261,7 +271,7 @@ BOOL TranslateMessage(const MSG* msg) {
 
 int16_t GetKeyState(int16_t virtualKey) {
     if (virtualKey < 0 || virtualKey > 255) return 0;
-    return user::input().keyDown[static_cast<size_t>(virtualKey)] ? static_cast<int16_t>(0x8000) : 0;
+    return user::KeysNow()[static_cast<size_t>(virtualKey)] ? static_cast<int16_t>(0x8000) : 0;
 }
 
 HWND SetCapture(HWND window) {
