@@ -77,6 +77,9 @@ HWND CreateControl(Dialog& dialog, const DialogItemTemplate& item, const RECT& p
 
 bool DisableOwner(HWND owner) {
     const bool wasEnabled = owner && IsWindowEnabled(owner);
+    if (Dialog* ownerDialog = FindDialog(owner)) {
+        SaveDialogFocus(*ownerDialog);
+    }
     if (owner) {
         EnableWindow(owner, FALSE);
     }

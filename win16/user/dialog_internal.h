@@ -38,6 +38,7 @@ struct Dialog {
     DLGPROC proc = nullptr;
     const gdi::Font* font = nullptr;
     std::vector<HWND> controls;  // in tab order
+    HWND focusSaved;             // the control focused when it was last deactivated
     bool ended = false;
     int16_t result = 0;
 };
@@ -59,8 +60,12 @@ void ForgetWindow(HWND window);
 HWND CreateControl(Dialog& dialog, const DialogItemTemplate& item, const RECT& pixels, HINSTANCE instance);
 
 // Disables a dialog's owner before the dialog is made; true when it was
-// enabled, so that RunDialog enables it again.
+// enabled, so that RunDialog enables it again. An owner that is a dialog
+// keeps its focused control, to have it back when it is active again.
 bool DisableOwner(HWND owner);
+
+// Remembers the dialog's focused control, when the focus is in it.
+void SaveDialogFocus(Dialog& dialog);
 
 // Shows a dialog whose controls exist and whose procedure has answered
 // WM_INITDIALOG, runs it over its disabled owner, destroys it and returns

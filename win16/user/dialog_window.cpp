@@ -6,6 +6,13 @@
 
 namespace dialogs {
 
+void SaveDialogFocus(Dialog& dialog) {
+    const HWND focus = GetFocus();
+    if (IsChild(dialog.window, focus)) {
+        dialog.focusSaved = focus;
+    }
+}
+
 LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCDESTROY) {
         ForgetWindow(window);
@@ -33,6 +40,18 @@ LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         }
         case WM_ERASEBKGND:
             return 1;
+        case WM_ACTIVATE:
+            // The focus leaves with the activation and comes back to the
+            // control that had it, not to the dialog window itself.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                SaveDialogFocus(*dialog);
+                return 0;
+            }
+            if (IsChild(window, dialog->focusSaved)) {
+                SetFocus(dialog->focusSaved);
+                return 0;
+            }
+            return DefWindowProc(window, message, wParam, lParam);
         case WM_CLOSE:
             // Closing from the system menu or Alt+F4 is the Cancel command.
             SendMessage(window, WM_COMMAND, IDCANCEL, 0);
