@@ -91,6 +91,31 @@ TEST_F(DialogTest, SpaceTicksTheFocusedCheckBoxBeforeTheProcedureHears) {
     EXPECT_EQ(checkedAtCommand, 1);
 }
 
+// A push button or check box is pressed by Space going down and clicked by
+// it coming up, once however long the key repeats.
+TEST_F(DialogTest, HeldSpaceClicksOnceWhenReleased) {
+    focusFirst = true;
+    script = [](HWND) {
+        host::HeadlessHost& host = DialogTest::current->Host();
+        for (int i = 0; i < 4; ++i) {
+            host.Key(host.Now() + 10 + 10 * i, VK_TAB, '\t');
+        }
+        host::Event repeat{};
+        repeat.type = host::EventType::KeyDown;
+        repeat.vk = VK_SPACE;
+        repeat.ch = ' ';
+        host.KeyDown(host.Now() + 100, VK_SPACE, ' ');
+        repeat.repeat = true;
+        host.Push(host.Now() + 600, repeat);
+        host.Push(host.Now() + 633, repeat);
+        host.KeyUp(host.Now() + 700, VK_SPACE);
+    };
+    const uint32_t start = Host().Now();
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigEng", HWND(), RecordFirstCommand), 1011);
+    EXPECT_EQ(Host().Now(), start + 700);
+    EXPECT_EQ(checkedAtCommand, 1);
+}
+
 struct KeyCase {
     const char* name;
     const char* templateName;

@@ -184,6 +184,15 @@ void Click(Control& control) {
     NotifyCommand(control, BN_CLICKED);
 }
 
+// Ends a press by the mouse or by Space.
+void Release(Control& control) {
+    control.pressed = false;
+    if (GetCapture() == control.window) {
+        ReleaseCapture();
+    }
+    InvalidateRect(control.window, nullptr, TRUE);
+}
+
 bool Inside(HWND window, LPARAM lParam) {
     RECT client;
     GetClientRect(window, &client);
@@ -224,22 +233,37 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_LBUTTONUP:
             if (control->pressed) {
-                control->pressed = false;
-                ReleaseCapture();
-                InvalidateRect(window, nullptr, TRUE);
+                Release(*control);
                 if (Inside(window, lParam)) {
                     Click(*control);
                 }
             }
             return 0;
         case WM_KEYDOWN:
+            // Space presses the control; its repeats change nothing.
             if (clickable && wParam == VK_SPACE) {
+                if (!control->pressed) {
+                    control->pressed = true;
+                    InvalidateRect(window, nullptr, TRUE);
+                }
+                return 0;
+            }
+            break;
+        case WM_KEYUP:
+            // Letting go of Space is the click, as letting go of the mouse is.
+            if (clickable && wParam == VK_SPACE && control->pressed) {
+                Release(*control);
                 Click(*control);
                 return 0;
             }
             break;
-        case WM_SETFOCUS:
         case WM_KILLFOCUS:
+            // A press the focus leaves behind comes to nothing.
+            if (control->pressed) {
+                Release(*control);
+            }
+            [[fallthrough]];
+        case WM_SETFOCUS:
             InvalidateRect(window, nullptr, TRUE);
             if (control->kind == ControlKind::PushButton) {
                 InvalidatePushButtons(control->dialog);
