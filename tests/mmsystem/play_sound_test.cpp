@@ -257,6 +257,16 @@ TEST_F(PlaySoundTest, ABlockShorterThanTheImageDeclaresIsRefused) {
     EXPECT_TRUE(Plays().empty());
 }
 
+// Too small to hold even the RIFF header: refused before the header is read,
+// so nothing past the block's end is touched.
+TEST_F(PlaySoundTest, ABlockTooSmallForTheHeaderIsRefused) {
+    std::vector<uint8_t> image = Wave(Fmt{}, Samples(16));
+    for (DWORD blockSize : {1u, 4u, 8u, 11u}) {
+        EXPECT_FALSE(PlayFromGlobal(image, SND_ASYNC, blockSize)) << blockSize;
+    }
+    EXPECT_TRUE(Plays().empty());
+}
+
 TEST_F(PlaySoundTest, AnImageLargerThanAnyBlockIsRefusedOutsideGlobalMemory) {
     std::vector<uint8_t> image = WithRiffSize(Wave(Fmt{}, Samples(64)), 0xFFFFFFF0u);
     EXPECT_FALSE(sndPlaySound(AsSound(image), SND_ASYNC | SND_MEMORY));

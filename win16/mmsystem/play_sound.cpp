@@ -33,18 +33,23 @@ void Stop() {
 // block when it lies in one, else what the image declares, never more than
 // the largest block memory can hold.
 size_t ReadableSize(const uint8_t* image) {
-    uint64_t declared = mmsystem::DeclaredWaveSize(image);
-    if (declared == 0 || declared > GlobalAllocCeiling()) {
-        return 0;
-    }
+    // Inside a global block the image ends at the block's end at the latest;
+    // that is known before a byte of its header is read.
+    uint64_t limit = GlobalAllocCeiling();
     HGLOBAL block = GlobalHandle(image);
     if (block) {
         const uint8_t* base = static_cast<const uint8_t*>(GlobalLock(block));
-        uint64_t rest = GlobalSize(block) - static_cast<uint64_t>(image - base);
+        uint64_t offset = static_cast<uint64_t>(image - base);
+        uint64_t size = GlobalSize(block);
         GlobalUnlock(block);
-        if (rest < declared) {
+        if (offset > size || size - offset < 12) {
             return 0;
         }
+        limit = size - offset;
+    }
+    uint64_t declared = mmsystem::DeclaredWaveSize(image);
+    if (declared == 0 || declared > limit) {
+        return 0;
     }
     return static_cast<size_t>(declared);
 }
