@@ -165,3 +165,53 @@ TEST_F(WindowTest, TerminationEndsEvenAFilteredGetMessage) {
     EXPECT_TRUE(modal::Terminating());
     EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0));  // the main loop still gets it
 }
+
+// The millisecond clock wraps after 49 days; a saver left running that long
+// must keep its timer and must not take the clock's last value for "forever".
+class ClockWrapTest : public WindowTest {
+protected:
+    // Waiting until a deadline moves the virtual clock there; the last
+    // millisecond, which as a deadline means forever, is reached by taking an
+    // event scripted for it.
+    void MoveClockTo(uint32_t ms) {
+        host::Event e;
+        Host().WaitEvent(&e, ms / 2);
+        if (ms == UINT32_MAX) {
+            Host().WaitEvent(&e, ms - 1);
+            Host().MoveMouse(ms, 0, 0);
+            ASSERT_TRUE(Host().WaitEvent(&e, 0));
+        } else {
+            Host().WaitEvent(&e, ms);
+        }
+        ASSERT_EQ(Host().Now(), ms);
+    }
+};
+
+TEST_F(ClockWrapTest, ATimerDueAtTheClocksLastMillisecondTicksOnAcrossTheWrap) {
+    HWND w = FullScreen();
+    Drain();
+    MoveClockTo(0xFFFFFFFFu - 30);
+    ASSERT_EQ(SetTimer(w, 1, 30, nullptr), 1);
+    uint32_t sleepsBefore = Host().SleepingWaits();
+    MSG msg;
+    std::vector<uint32_t> ticks;
+    while (ticks.size() < 3 && GetMessage(&msg, HWND(), 0, 0)) {
+        if (msg.message == WM_TIMER) ticks.push_back(Host().Now());
+    }
+    // The first tick comes a millisecond late, on the far side of the wrap.
+    EXPECT_EQ(ticks, (std::vector<uint32_t>{0u, 29u, 59u}));
+    EXPECT_LE(Host().SleepingWaits() - sleepsBefore, 3u);
+    EXPECT_FALSE(modal::Terminating());
+}
+
+TEST_F(ClockWrapTest, AtTheClocksLastMillisecondAPollIsNoWaitForever) {
+    HWND w = FullScreen();
+    Drain();
+    MoveClockTo(0xFFFFFFFFu);
+    PostMessage(w, WM_USER, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, HWND(), 0, 0));
+    EXPECT_EQ(msg.message, WM_USER);
+    EXPECT_FALSE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+    EXPECT_FALSE(modal::Terminating());
+}

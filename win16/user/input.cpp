@@ -216,7 +216,7 @@ void TakeHostEvent(const host::Event& e) {
 
 void PollHost() {
     host::Event event;
-    uint32_t now = host::Current().Now();
+    uint32_t now = PollDeadline(host::Current().Now());
     while (host::Current().WaitEvent(&event, now)) TakeHostEvent(event);
 }
 

@@ -67,10 +67,10 @@ uint32_t NextTimerDeadline() {
     for (const Timer& t : l) {
         if (NotBefore(earliest, t.due)) earliest = t.due;
     }
-    // A deadline of UINT32_MAX means forever; one timer landing there waits a
-    // millisecond less.
-    if (earliest == UINT32_MAX) earliest -= 1;
-    return NotBefore(now, earliest) ? now : earliest;
+    // A deadline of UINT32_MAX means forever; a timer landing there is waited
+    // for until the millisecond after, when it is due.
+    if (earliest == UINT32_MAX) earliest = 0;
+    return NotBefore(now, earliest) ? PollDeadline(now) : earliest;
 }
 
 TIMERPROC TimerProcOf(HWND window, UINT id) {

@@ -117,6 +117,9 @@ bool PaintPending(HWND filter, HWND* window);
 bool TimerMessage(HWND filter, MSG* msg, bool remove);
 bool TimerDue();
 uint32_t NextTimerDeadline();  // UINT32_MAX when no timer runs
+// A deadline that only polls at `now`: UINT32_MAX would mean forever, so the
+// clock's last millisecond polls with the one before it.
+inline uint32_t PollDeadline(uint32_t now) { return now == UINT32_MAX ? now - 1 : now; }
 TIMERPROC TimerProcOf(HWND window, UINT id);
 void SendToTopLevels(UINT message, WPARAM wParam, LPARAM lParam);
 
