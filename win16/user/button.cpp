@@ -204,11 +204,7 @@ bool Inside(HWND window, LPARAM lParam) {
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY) {
-        ForgetWindow(window);
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    Control* control = FindControl(window);
+    Control* control = ControlForMessage(window, message);
     if (!control) {
         return DefWindowProc(window, message, wParam, lParam);
     }

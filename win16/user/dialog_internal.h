@@ -54,6 +54,9 @@ Control* FindControl(HWND window);
 Dialog& AddDialog(HWND window);
 Control& AddControl(HWND window);
 void ForgetWindow(HWND window);
+// The record a control's window procedure works on for this message: none
+// for a window that is not a control, nor once WM_NCDESTROY has forgotten it.
+Control* ControlForMessage(HWND window, UINT message);
 
 // Creates a control as a child of the dialog at a pixel rectangle of its
 // client area; icons are found among the instance's resources.

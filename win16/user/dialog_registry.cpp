@@ -23,6 +23,14 @@ Control* FindControl(HWND window) {
     return found == controlsByWindow.end() ? nullptr : &found->second;
 }
 
+Control* ControlForMessage(HWND window, UINT message) {
+    if (message == WM_NCDESTROY) {
+        ForgetWindow(window);
+        return nullptr;
+    }
+    return FindControl(window);
+}
+
 Dialog& AddDialog(HWND window) {
     Dialog& dialog = dialogsByWindow[window.value];
     dialog = Dialog{};

@@ -184,11 +184,7 @@ void SetEditText(Control& control, const char* text) {
 }
 
 LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY) {
-        ForgetWindow(window);
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    Control* control = FindControl(window);
+    Control* control = ControlForMessage(window, message);
     if (!control) {
         return DefWindowProc(window, message, wParam, lParam);
     }

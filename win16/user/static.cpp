@@ -32,11 +32,7 @@ void Paint(const Control& control) {
 }  // namespace
 
 LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY) {
-        ForgetWindow(window);
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    const Control* control = FindControl(window);
+    const Control* control = ControlForMessage(window, message);
     if (!control) {
         return DefWindowProc(window, message, wParam, lParam);
     }
