@@ -55,20 +55,20 @@ void HeadlessHost::MoveMouse(uint32_t atMs, int x, int y) {
     Push(atMs, e);
 }
 
-void HeadlessHost::Press(uint32_t atMs, int x, int y, uint8_t button) {
-    Event e = MakeEvent(EventType::ButtonDown);
+void HeadlessHost::PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button) {
+    Event e = MakeEvent(type);
     e.x = x;
     e.y = y;
     e.button = button;
     Push(atMs, e);
 }
 
+void HeadlessHost::Press(uint32_t atMs, int x, int y, uint8_t button) {
+    PushButtonEvent(atMs, EventType::ButtonDown, x, y, button);
+}
+
 void HeadlessHost::Release(uint32_t atMs, int x, int y, uint8_t button) {
-    Event e = MakeEvent(EventType::ButtonUp);
-    e.x = x;
-    e.y = y;
-    e.button = button;
-    Push(atMs, e);
+    PushButtonEvent(atMs, EventType::ButtonUp, x, y, button);
 }
 
 void HeadlessHost::Click(uint32_t atMs, int x, int y, uint8_t button) {

@@ -96,6 +96,7 @@ public:
     void MessageShown(const char* caption, const char* text) override;
 
 private:
+    void PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button);
     struct Scheduled {
         uint32_t at;
         Event event;
