@@ -64,7 +64,8 @@ TEST_F(BeepTest, HoldsFourIdenticalBurstsAndSilenceBetween) {
 TEST_F(BeepTest, EachBurstRampsToItsPeakAtTwoKilohertz) {
     ASSERT_EQ(wave.size, 44u + Rate);
     int highest = 0, lowest = 255;
-    for (int i = 0; i < BurstLength; ++i) highest = std::max<int>(highest, pcm()[i]), lowest = std::min<int>(lowest, pcm()[i]);
+    for (int i = 0; i < BurstLength; ++i)
+        highest = std::max<int>(highest, pcm()[i]), lowest = std::min<int>(lowest, pcm()[i]);
     EXPECT_EQ(highest, 128 + 114);
     EXPECT_EQ(lowest, 128 - 114);
     const int ramp = Rate / 100;  // 10 ms

@@ -42,8 +42,7 @@ TEST_P(PictureFormatTest, IsAnEightBitBottomUpPictureWithAFullTable) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFormatTest,
                          ::testing::Values(PictureCase{"b.bmp", 640, 480}, PictureCase{"clock.bmp", 360, 355},
-                                           PictureCase{"balarm.bmp", 640, 480},
-                                           PictureCase{"clock2.bmp", 360, 357}),
+                                           PictureCase{"balarm.bmp", 640, 480}, PictureCase{"clock2.bmp", 360, 357}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              return name.substr(0, name.find('.'));
