@@ -222,9 +222,12 @@ Surface HandsAt(double px, double py) {
 }  // namespace
 
 bool ClockColourAt(double px, double py, const SceneOptions& options, Rgb* colour) {
-    Surface parts[10];
+    Surface parts[11];
     int count = 0;
     if (options.icon) parts[count++] = HandsAt(px, py);
+    // The hands begin 10 to 15 pixels out; the boss they turn on fills the
+    // middle.
+    if (!options.icon) parts[count++] = Ball(px, py, 0, 0, ClockGeometry::BossRadius);
     // Shrunk to an icon, the marks would blur into a grey ring and the thin
     // case would vanish: the icon's dial is plain and its case broader.
     const double dialRadius = options.icon ? ClockGeometry::DialRadius - 16 : ClockGeometry::DialRadius;
