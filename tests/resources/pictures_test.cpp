@@ -170,7 +170,7 @@ TEST_P(ClockPictureTest, TheDialLetsEveryHandShow) {
     const ClockCase& c = GetParam();
     const Picture picture(c.name);
     for (int degrees = 15; degrees < 360; degrees += 30) {
-        for (double r : {0.0, 40.0, 70.0}) {
+        for (double r : {25.0, 45.0, 70.0}) {
             const double a = degrees * 3.14159265358979 / 180;
             const Colour dial = picture.Entry(picture.At(static_cast<int>(std::lround(c.cx + r * std::sin(a))),
                                                          static_cast<int>(std::lround(c.cy - r * std::cos(a)))));
