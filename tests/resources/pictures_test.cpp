@@ -64,15 +64,18 @@ TEST(PictureTableTest, AllFourShareOneTableWithTheFixedEntriesAndNoPureGreen) {
 // The hands are drawn in RGB colours that the frame buffer, whose table is
 // this one with entry 0 black, turns into its nearest entries.
 TEST(PictureTableTest, TheHandColoursFindTheirOwnEntries) {
-    std::vector<Colour> frame = Picture("clock.bmp").Table();
+    const std::vector<Colour> pictures = Picture("clock.bmp").Table();
+    std::vector<Colour> frame = pictures;
     frame[0] = Colour{0, 0, 0};
-    EXPECT_EQ(NearestEntry(frame, Colour{255, 255, 255}), 255);
-    EXPECT_EQ(NearestEntry(frame, Colour{255, 217, 27}), 127);
-    EXPECT_EQ(NearestEntry(frame, Colour{0, 0, 0}), 0);
-    const Colour tip = frame[NearestEntry(frame, Colour{0, 255, 0})];
-    EXPECT_GE(tip.g, 200);
-    EXPECT_LE(tip.r, 80);
-    EXPECT_LE(tip.b, 100);
+    for (const std::vector<Colour>& table : {pictures, frame}) {
+        EXPECT_EQ(NearestEntry(table, Colour{255, 255, 255}), 255);
+        EXPECT_EQ(NearestEntry(table, Colour{255, 217, 27}), 127);
+        EXPECT_EQ(NearestEntry(table, Colour{0, 0, 0}), 0);
+        const Colour tip = table[NearestEntry(table, Colour{0, 255, 0})];
+        EXPECT_GE(tip.g, 200);
+        EXPECT_LE(tip.r, 80);
+        EXPECT_LE(tip.b, 100);
+    }
 }
 
 TEST(PictureTableTest, TheBackgroundsAreOneIndexThroughout) {
