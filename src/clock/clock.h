@@ -14,9 +14,11 @@ extern WORD AlarmRinging;
 extern BackgroundImage* SavedBackground;
 extern SpriteImage* SavedClockSprite;
 
-// Once per frame: reads the local time, starts or stops the alarm signal,
-// then draws the hands on dc about (x, y).
-void UpdateClock(HDC dc, int16_t x, int16_t y);
+// Step 4 of every frame, after the clock face is drawn into the frame buffer
+// and before the changed rectangles are copied to the screen: reads the
+// time, starts or stops the alarm signal, and draws the hands on the frame
+// buffer's device context about the hands' centre (screen coordinates).
+void UpdateClock(HDC frameDC, int16_t centreX, int16_t centreY);
 // match 1 while the time matches the alarm, else 0.
 void SignalAlarm(int16_t match);
 // alarm 1 puts the yellow pictures in place, 0 the normal ones back.
