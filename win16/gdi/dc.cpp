@@ -89,6 +89,7 @@ void ResetGdi() {
     ResetObjects();
     ResetPaletteDevice();
     ResetScreen();
+    ResetPolygons();
 }
 
 }  // namespace gdi

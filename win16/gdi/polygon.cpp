@@ -4,10 +4,18 @@
 
 #include "win16/gdi/device.h"
 #include "win16/gdi/line_walk.h"
+#include "win16/gdi/parts.h"
+#include "win16/gdi/testing.h"
 
 namespace gdi {
 
 namespace {
+
+std::vector<PolygonCall>* recorded = nullptr;
+
+void Record(const POINT* points, int16_t count, uint32_t pen, uint32_t brush) {
+    if (recorded) recorded->push_back(PolygonCall{std::vector<POINT>(points, points + count), pen, brush});
+}
 
 struct Vertex {
     int x, y;
@@ -80,6 +88,10 @@ void DrawOutline(const std::vector<Vertex>& v, const Surface& s, const Region& c
 
 }  // namespace
 
+void RecordPolygons(std::vector<PolygonCall>* calls) { recorded = calls; }
+
+void ResetPolygons() { recorded = nullptr; }
+
 }  // namespace gdi
 
 BOOL Polygon(HDC dc, const POINT* points, int16_t count) {
@@ -91,6 +103,7 @@ BOOL Polygon(HDC dc, const POINT* points, int16_t count) {
     gdi::Pen* pen = gdi::FindPen(d->selected[static_cast<int>(gdi::ObjectKind::Pen)]);
     gdi::Brush* brush = gdi::FindBrush(d->selected[static_cast<int>(gdi::ObjectKind::Brush)]);
     if (!pen || !brush) return FALSE;
+    gdi::Record(points, count, pen->rgb, brush->rgb);
 
     std::vector<gdi::Vertex> v(static_cast<size_t>(count));
     gdi::Box bounds{points[0].x + d->originX, points[0].y + d->originY, points[0].x + d->originX,
