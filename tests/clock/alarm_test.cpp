@@ -30,12 +30,12 @@ class AlarmMinuteTest : public SaverTest, public ::testing::WithParamInterface<M
 
 TEST_P(AlarmMinuteTest, TheAlarmRingsForItsMinuteOnTheTwelveHourDial) {
     const MinuteCase& c = GetParam();
-    Start("AlarmOn=1\r\n", c.hour, c.minute, c.second);
+    Start("AlarmOn=0\r\n", c.hour, c.minute, c.second);
     // Set here rather than in the file, which folds hours of 12 or more.
+    Settings.AlarmOn = 1;
     Settings.AlarmHrs = int16_t(c.alarmHrs);
     Settings.AlarmMins = int16_t(c.alarmMins);
     Settings.AlarmAngle = int16_t(c.alarmMins / 2 + c.alarmHrs * 30);
-    AlarmRinging = 0;
     Frame();
     EXPECT_EQ(AlarmRinging, c.rings ? 1 : 0) << Name(c);
     EXPECT_EQ(Plays(), c.rings ? 1 : 0) << Name(c);
