@@ -189,3 +189,25 @@ TEST_F(SaverTest, TenThousandFramesThroughAYellowAlarmLeaveNoGdiObjectBehind) {
     EXPECT_EQ(AlarmRinging, 0);
     EXPECT_EQ(gdi::LiveObjects(), before);
 }
+
+TEST_F(SaverTest, TheBeepLoopsAsOneSecondWhoseSeamIsSilent) {
+    Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n", 7, 30, 0);
+    ASSERT_EQ(Plays(), 1);
+    const host::HeadlessHost::SoundCall& call = host.Sounds().back();
+    EXPECT_EQ(call.format.rate, 22050);
+    EXPECT_EQ(call.format.channels, 1);
+    EXPECT_EQ(call.format.bits, 8);
+    EXPECT_TRUE(call.loop);
+    ASSERT_EQ(host.playingBytes, 22050u) << "exactly one second, so the beeps come once a second";
+    ASSERT_NE(host.playing, nullptr);
+    // The player goes from the last sample straight to the first: both are
+    // the silent midpoint, so the seam makes no click.
+    EXPECT_EQ(host.playing[22049], 128);
+    EXPECT_EQ(host.playing[0], 128);
+    EXPECT_LE(std::abs(host.playing[1] - 128), 2);
+    // Read straight from the resource the saver holds locked.
+    EXPECT_EQ(host.playing, static_cast<const uint8_t*>(BeepSound.data) + 44);
+    SetTime(7, 31, 0);
+    Frame();
+    EXPECT_EQ(host.playing, nullptr) << "stopped in the first frame after the minute";
+}

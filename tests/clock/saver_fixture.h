@@ -16,6 +16,23 @@ constexpr BYTE kFaceIndex = 128;
 constexpr BYTE kAlarmFaceIndex = 129;
 constexpr uint32_t kYellowRgb = 0xFFD91B;
 
+// Keeps what it was last given to play, as the sound player would read it.
+class SaverHost : public host::HeadlessHost {
+public:
+    bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override {
+        playing = static_cast<const uint8_t*>(samples);
+        playingBytes = bytes;
+        return HeadlessHost::Play(format, samples, bytes, loop);
+    }
+    void StopSound() override {
+        playing = nullptr;
+        playingBytes = 0;
+        HeadlessHost::StopSound();
+    }
+    const uint8_t* playing = nullptr;
+    size_t playingBytes = 0;
+};
+
 class SaverTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -36,7 +53,7 @@ protected:
     int Stops();  // stop requests so far
     uint8_t FrameBufferPixel(int x, int y) const;
 
-    host::HeadlessHost host;
+    SaverHost host;
     std::string dir;
     bool started = false;
 };
