@@ -211,3 +211,14 @@ TEST_F(SaverTest, TheBeepLoopsAsOneSecondWhoseSeamIsSilent) {
     Frame();
     EXPECT_EQ(host.playing, nullptr) << "stopped in the first frame after the minute";
 }
+
+TEST_F(SaverTest, EndingDuringAYellowAlarmReleasesBothPairsOfPictures) {
+    Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n", 7, 30, 0);
+    ASSERT_NE(SavedBackground, nullptr);
+    ShutDown();
+    started = false;
+    EXPECT_EQ(Background, nullptr);
+    EXPECT_EQ(ClockSprite, nullptr);
+    EXPECT_EQ(SavedBackground, nullptr);
+    EXPECT_EQ(SavedClockSprite, nullptr);
+}
