@@ -4,7 +4,16 @@
 #include "src/shell/shell.h"
 
 void RequestClose(HWND owner) {
-    if (!QuitAccepted && CheckPassword(owner)) {
+    // Opening the prompt deactivates the saver, whose mouse test then asks
+    // again, and keys and the countdown go on arriving under it: all of that
+    // is this same request, which the prompt is answering.
+    if (ClosePromptOpen) {
+        return;
+    }
+    ClosePromptOpen = 1;
+    BOOL passed = !QuitAccepted && CheckPassword(owner);
+    ClosePromptOpen = 0;
+    if (passed) {
         Trace("PASSWORD OK\n");
         QuitAccepted = 1;
         if (TimerId != 0) {

@@ -1,19 +1,7 @@
+#include "src/clock/clock.h"
 #include "src/display/display.h"
+#include "src/image/image.h"
 #include "src/shell/shell.h"
-
-namespace {
-
-void ReleaseFrameBuffer() {
-    if (FrameBuffer.hdc) {
-        DeleteObject(SelectObject(FrameBuffer.hdc, FrameBuffer.oldBitmap));
-        DeleteDC(FrameBuffer.hdc);
-    }
-    if (FrameBuffer.hPalette) {
-        DeleteObject(FrameBuffer.hPalette);
-    }
-}
-
-}  // namespace
 
 void ShutDown() {
     UINT scratch = 0;
@@ -26,5 +14,19 @@ void ShutDown() {
     sndPlaySound(nullptr, SND_ASYNC);
     GlobalUnlock(BeepSound.handle);
     FreeResource(BeepSound.handle);
+    ReleaseDriftPath();
+    ReleasePictures();
     ShowCursor(TRUE);
+}
+
+void ReleasePictures() {
+    delete Background;
+    Background = nullptr;
+    delete ClockSprite;
+    ClockSprite = nullptr;
+    // Ending during a yellow alarm: the normal pair is still kept aside.
+    delete SavedBackground;
+    SavedBackground = nullptr;
+    delete SavedClockSprite;
+    SavedClockSprite = nullptr;
 }
