@@ -45,8 +45,8 @@ void OpaqueBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstS
 // key pixels left out.
 void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y,
                         const BYTE* srcBits, const BITMAPINFOHEADER* srcHeader, BYTE key);
-// Copies a rectangle between two 8-bit images of one size, the source
-// bottom-up; the caller keeps the rectangle inside both.
+// Copies a rectangle from one 8-bit image to the same place of another (the
+// background to the frame buffer); the caller keeps it inside both.
 void CopyDibRect(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, const BYTE* srcBits,
                  const BITMAPINFOHEADER* srcHeader, int16_t x, int16_t y, int16_t width, int16_t height);
 
