@@ -189,4 +189,57 @@ TEST_F(CloseTest, AltF4DoesNotCloseTheSaverByItself) {
     EXPECT_EQ(QuitAccepted, 0);
 }
 
+// After a refusal the guard is down, so the deactivation that the next
+// prompt's opening brings runs the mouse test, which finds the pointer still
+// far; the countdown ends under the prompt too. Neither opens a second
+// prompt: the one open answers for all.
+TEST_F(CloseTest, OnePromptAtMostWhateverComesWhileItIsOpen) {
+    WritePasswordSettings("secret");
+    char line[] = "/s";
+    host.MoveMouse(100, 300, 300);
+    host.MoveMouse(200, 400, 300);
+    host.Type(300, "wrong");
+    host.Key(400, VK_RETURN, '\r');
+    host.Key(600, 'A', 'a');
+    host.Type(1000, "secret");
+    host.Key(1200, VK_RETURN, '\r');
+    AutoStopCountdown = 30;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountInTrace(trace, "password entered"), 2) << trace;
+    EXPECT_EQ(CountInTrace(trace, "password entered: match"), 1);
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_LT(AutoStopCountdown, 0) << "the countdown ran out under the second prompt";
+    EXPECT_GE(Now(), 1200u);
+    EXPECT_LT(Now(), 2000u);
+}
+
+TEST_F(CloseTest, ARequestWhileThePromptIsOpenReturnsAtOnceAndLeavesTheListAlone) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    DialogDriver driver(host);
+    int16_t countInside = -1;
+    uint32_t askedAt = 0, returnedAt = 1;
+    DirtyRect last{};
+    driver.Then("Dialog", [&](HWND) {
+        PushDirtyRect(1, 2, 3, 4);
+        askedAt = Now();
+        RequestClose(HWND());
+        returnedAt = Now();
+        countInside = DirtyRectList.count;
+        last = DirtyRectList.entries[DirtyRectList.count - 1];
+        AnswerPrompt("wrong");
+    });
+    RequestClose(HWND());
+    ASSERT_TRUE(driver.Done());
+    EXPECT_EQ(returnedAt, askedAt) << "no prompt waited for input";
+    EXPECT_GE(countInside, 1);
+    EXPECT_EQ(last.x, 1) << "the list was not reset";
+    EXPECT_EQ(last.height, 4);
+    EXPECT_EQ(QuitAccepted, 0);
+    ASSERT_EQ(DirtyRectList.count, 1) << "the outer request's refusal resets it";
+    EXPECT_EQ(DirtyRectList.entries[0].width, 640);
+}
+
 }  // namespace
