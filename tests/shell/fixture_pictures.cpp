@@ -86,6 +86,13 @@ void RegisterFixturePictures() {
     Register("clock.bmp", clock);
 }
 
+void RegisterPlainPicture(LPCSTR name, int width, int height, uint8_t index) {
+    FixturePicture p{width, height, FixtureColours(), std::vector<uint8_t>(size_t(width) * size_t(height), index)};
+    static std::vector<std::vector<uint8_t>> kept;
+    kept.push_back(Encode(p));
+    Register(name, kept.back());
+}
+
 void RegisterDamagedPicture(LPCSTR name) {
     static const std::vector<uint8_t> damaged = {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3};
     Register(name, damaged);
