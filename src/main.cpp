@@ -23,31 +23,45 @@ const char Usage[] =
     "  /c, -c      open the configuration dialog\n"
     "  (nothing)   open the configuration dialog\n"
     "\n"
+    "  --write-pictures DIR\n"
+    "              write the built-in pictures b.bmp, clock.bmp, balarm.bmp\n"
+    "              and clock2.bmp into DIR, to edit and place in the\n"
+    "              installation directory (InstallDir in tindo.ini)\n"
     "  --help      show this text\n"
     "  --version   show the version\n"
     "\n"
     "Settings live in tindo.ini in $TINDO_WINDIR, else $XDG_CONFIG_HOME/tindo,\n"
     "else ~/.config/tindo.\n";
 
-bool HasWord(int argc, char** argv, const char* word) {
+// The position of word among the arguments, or 0 when it is not there.
+int FindWord(int argc, char** argv, const char* word) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], word) == 0) {
-            return true;
+            return i;
         }
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (HasWord(argc, argv, "--help")) {
+    if (FindWord(argc, argv, "--help")) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (HasWord(argc, argv, "--version")) {
+    if (FindWord(argc, argv, "--version")) {
         std::puts("tindo 1.0.0");
         return 0;
+    }
+    // Before any host is chosen: writing the pictures needs no display.
+    if (const int at = FindWord(argc, argv, "--write-pictures")) {
+        if (at + 1 >= argc || argv[at + 1][0] == '\0') {
+            std::fputs("tindo: --write-pictures needs a directory\n", stderr);
+            return 2;
+        }
+        RegisterProgramResources();
+        return WritePictures(argv[at + 1]);
     }
     std::string joined;
     for (int i = 1; i < argc; ++i) {
