@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <queue>
 
 #include "tests/resources/resource_reader.h"
@@ -15,6 +16,8 @@ struct PictureCase {
     int32_t width;
     int32_t height;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureFormatTest : public ::testing::TestWithParam<PictureCase> {};
 
@@ -90,6 +93,8 @@ struct ClockCase {
     int key;
     int cx, cy;  // where the hands turn
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 
 class ClockPictureTest : public ::testing::TestWithParam<ClockCase> {};
 
