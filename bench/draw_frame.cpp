@@ -10,8 +10,10 @@
 #include <string>
 
 #include "src/display/display.h"
+#include "src/display/testing.h"
 #include "src/resources/resources.h"
 #include "src/shell/shell.h"
+#include "src/shell/testing.h"
 #include "win16/host/headless/headless.h"
 #include "win16/user/testing.h"
 
@@ -30,7 +32,11 @@ void BM_DrawFrame(benchmark::State& state) {
     host::HeadlessHost host;
     host.SetScreenSize(1920, 1080);
     host::Install(&host);
+    // The library runs this function more than once in the process: each run
+    // starts the saver afresh.
     ResetWindowSystem();
+    ResetShellValues();
+    ResetDisplayValues();
     RegisterProgramResources();
     RegisterWinGModule();
     char line[] = "/s";
