@@ -169,6 +169,24 @@ TEST_F(FrameCycleTest, AStillClockIsDrawnAtTheCentreEveryFrame) {
     EXPECT_EQ(host.Pixel(512, 384), FrameColour(FIXTURE_CENTRE_INDEX));
 }
 
+TEST_F(FrameCycleTest, APaintFrameReachesTheScreenOnlyInsideTheUpdateRegionYetUsesUpTheList) {
+    StartSaver(800, 600, "[Main]\r\nMoveClock = 0\r\n");
+    Paint();
+    // A mark on the screen over the face, where no paint is asked for.
+    HDC screen = GetDC(MainWindow);
+    PatBlt(screen, 400, 300, 8, 8, WHITENESS);
+    ReleaseDC(MainWindow, screen);
+    RECT corner{0, 0, 100, 100};
+    InvalidateRect(MainWindow, &corner, TRUE);
+    host.Flushed().clear();
+    Paint();
+    EXPECT_TRUE(host.Flushed().empty()) << "the clock lies outside the corner";
+    EXPECT_EQ(host.Pixel(403, 303), 0xFFFFFFu);
+    ASSERT_EQ(DirtyRectList.count, 1) << "only the new wipe is pending";
+    Tick();
+    EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0) << "the next frame covers the mark";
+}
+
 TEST_F(FrameCycleTest, TheDriftIndexWrapsFromTheLastPointToTheFirst) {
     StartSaver(640, 480);
     DriftPath.index = 1023;
