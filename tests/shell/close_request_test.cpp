@@ -38,7 +38,7 @@ struct ScreenCase {
 
 class WrongPasswordTest : public CloseTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaAsTheOneDirtyRectangle) {
+TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaListedAfterWhatWasPending) {
     host.SetScreenSize(GetParam().width, GetParam().height);
     WritePasswordSettings("secret");
     ASSERT_EQ(Start("/s"), 1);
@@ -50,11 +50,15 @@ TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaAsTheOneDirtyRect
     std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_EQ(QuitAccepted, 0);
     EXPECT_TRUE(IsWindow(MainWindow));
-    ASSERT_EQ(DirtyRectList.count, 1);
-    EXPECT_EQ(DirtyRectList.entries[0].x, 0);
-    EXPECT_EQ(DirtyRectList.entries[0].y, 0);
-    EXPECT_EQ(DirtyRectList.entries[0].width, 640);
-    EXPECT_EQ(DirtyRectList.entries[0].height, 480);
+    // Frames ran under the prompt: the last one left the clock's wipe.
+    ASSERT_EQ(DirtyRectList.count, 2);
+    EXPECT_EQ(DirtyRectList.entries[0].x, GetParam().width / 2 - 179);
+    EXPECT_EQ(DirtyRectList.entries[0].y, GetParam().height / 2 - 177);
+    EXPECT_EQ(DirtyRectList.entries[0].width, 360);
+    EXPECT_EQ(DirtyRectList.entries[1].x, 0);
+    EXPECT_EQ(DirtyRectList.entries[1].y, 0);
+    EXPECT_EQ(DirtyRectList.entries[1].width, 640);
+    EXPECT_EQ(DirtyRectList.entries[1].height, 480);
     EXPECT_EQ(CountInTrace(trace, "password entered: no match"), 1);
     EXPECT_EQ(trace.find("wrong"), std::string::npos) << "the trace holds no password";
     EXPECT_EQ(trace.find(Settings.Password), std::string::npos);
@@ -122,7 +126,9 @@ TEST_F(CloseTest, ARequestAfterAnAcceptedOneShowsNoPrompt) {
     MouseCloseGuard = 1;
     RequestClose(HWND());
     EXPECT_EQ(Now(), acceptedAt) << "no prompt waited for input";
-    EXPECT_EQ(DirtyRectList.count, 1);
+    ASSERT_GE(DirtyRectList.count, 3);
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 2].x, 1) << "what was listed stays listed";
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 1].width, 640);
     EXPECT_EQ(MouseCloseGuard, 0);
     MSG msg;
     int quits = 0;
@@ -238,8 +244,7 @@ TEST_F(CloseTest, ARequestWhileThePromptIsOpenReturnsAtOnceAndLeavesTheListAlone
     EXPECT_EQ(last.x, 1) << "the list was not reset";
     EXPECT_EQ(last.height, 4);
     EXPECT_EQ(QuitAccepted, 0);
-    ASSERT_EQ(DirtyRectList.count, 1) << "the outer request's refusal resets it";
-    EXPECT_EQ(DirtyRectList.entries[0].width, 640);
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 1].width, 640) << "the outer request's refusal";
 }
 
 }  // namespace

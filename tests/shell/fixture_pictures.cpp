@@ -86,10 +86,13 @@ void RegisterFixturePictures() {
     Register("clock.bmp", clock);
 }
 
+FixturePicture PlainPicture(int width, int height, uint8_t index) {
+    return FixturePicture{width, height, FixtureColours(), std::vector<uint8_t>(size_t(width) * size_t(height), index)};
+}
+
 void RegisterPlainPicture(LPCSTR name, int width, int height, uint8_t index) {
-    FixturePicture p{width, height, FixtureColours(), std::vector<uint8_t>(size_t(width) * size_t(height), index)};
     static std::vector<std::vector<uint8_t>> kept;
-    kept.push_back(Encode(p));
+    kept.push_back(Encode(PlainPicture(width, height, index)));
     Register(name, kept.back());
 }
 

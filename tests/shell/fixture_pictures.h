@@ -33,7 +33,8 @@ const FixturePicture& FixtureClock();
 
 // Registers the two as the BITMAP resources "b.bmp" and "clock.bmp".
 void RegisterFixturePictures();
-// A picture of one index, with the fixture colours, as the named resource.
+// A picture of one index, with the fixture colours; as the named resource.
+FixturePicture PlainPicture(int width, int height, uint8_t index);
 void RegisterPlainPicture(LPCSTR name, int width, int height, uint8_t index);
 // Registers bytes that are no picture at all under the name.
 void RegisterDamagedPicture(LPCSTR name);

@@ -36,7 +36,7 @@ protected:
     }
     // The background with the clock face drawn at the corner.
     int ComposedIndex(int x, int y, POINT clock) const {
-        const FixturePicture& c = FixtureClock();
+        const FixturePicture& c = clock_.width ? clock_ : FixtureClock();
         int cx = x - clock.x, cy = y - clock.y;
         if (cx >= 0 && cy >= 0 && cx < c.width && cy < c.height && c.At(cx, cy) != 0) return c.At(cx, cy);
         return BackgroundIndex(x, y);
@@ -58,6 +58,7 @@ protected:
     }
 
     int W = 0, H = 0;
+    FixturePicture clock_{};  // another clock picture than the fixture's
 };
 
 struct LayoutCase {
@@ -256,31 +257,33 @@ TEST_F(FrameCycleTest, ARealisationThatChangesNothingReturnsZeroAndDoesNotRepain
     EXPECT_EQ(SendMessage(MainWindow, WM_PALETTECHANGED, MainWindow.value, 0), 0);
 }
 
-TEST_F(FrameCycleTest, AWrongPasswordRepaintsTheTopLeftPictureAreaOnTheNextFrame) {
-    WritePasswordSettings("secret");
+// The clock here is opaque to its edges, so that any sliver of it left on
+// the screen shows.
+TEST_F(FrameCycleTest, AWrongPasswordRepaintsTheTopLeftPictureAreaAndLeavesNoSliverOfTheClock) {
+    WriteProfile("tindo.ini", "[Main]\r\nMoveClock = 1\r\nPasswordOn = 1\r\nPassword = " + Scrambled("secret") +
+                                  "\r\n");
+    RegisterPlainPicture("clock.bmp", 360, 355, FIXTURE_FACE_INDEX);
+    clock_ = PlainPicture(360, 355, FIXTURE_FACE_INDEX);
     host.SetScreenSize(1024, 768);
     ASSERT_EQ(Start("/s"), 1);
     W = 1024;
     H = 768;
     Paint();
+    // Where the path moves fast downwards and to the left.
+    DriftPath.index = 700;
+    Tick();
     AnswerPrompt("wrong");
     RequestClose(HWND());
     ASSERT_EQ(QuitAccepted, 0);
     host.Flushed().clear();
     int next = DriftPath.index;
     Tick();
-    const std::vector<host::Rect>& sent = host.Flushed();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].x, 0);
-    EXPECT_EQ(sent[0].y, 0);
-    EXPECT_EQ(sent[0].width, 640);
-    EXPECT_EQ(sent[0].height, 480);
-    EXPECT_EQ(sent[1].x, ClockAt(next).x);
-    for (int y = 0; y < 480; y += 7) {
-        for (int x = 0; x < 640; x += 7) {
-            ASSERT_EQ(host.Pixel(x, y), FrameColour(ComposedIndex(x, y, ClockAt(next)))) << x << "," << y;
-        }
+    bool areaSent = false;
+    for (const host::Rect& r : host.Flushed()) {
+        areaSent = areaSent || (r.x == 0 && r.y == 0 && r.width == 640 && r.height == 480);
     }
+    EXPECT_TRUE(areaSent);
+    EXPECT_EQ(ScreenMismatches(ClockAt(next)), 0);
 }
 
 TEST_F(FrameCycleTest, ShutDownReleasesTheFrameBufferThePicturesAndThePath) {
