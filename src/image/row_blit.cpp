@@ -27,7 +27,7 @@ void Blend16(BYTE* dst, Vector16 pixels, Vector16 transparent) {
 uint64_t ZeroBytes(uint64_t v) {
     constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     uint64_t nonZero = ((v & low7) + low7) | v;  // high bit set where the byte is not 0
-    uint64_t high = ~nonZero & ~low7;           // high bit set where it is 0
+    uint64_t high = ~nonZero & ~low7;            // high bit set where it is 0
     return (high >> 7) * 0xFF;
 }
 
@@ -62,8 +62,7 @@ void TransparentRow(BYTE* dst, const BYTE* src, DWORD width, BYTE key) {
 
 }  // namespace
 
-void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride,
-                     WORD key) {
+void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key) {
     if (width == 0 || height == 0) return;
     for (DWORD row = 0;;) {
         TransparentRow(dst, src, width, LOBYTE(key));
