@@ -37,14 +37,13 @@ HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
 // a stride is the signed distance from one processed row to the next.
 // TransparentBlit leaves destination bytes under source bytes equal to the
 // low byte of key unchanged.
-void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride,
-                     WORD key);
+void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key);
 void OpaqueBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride);
 
 // Draws a whole 8-bit picture at (x, y) of the destination, clipped to it,
 // key pixels left out.
-void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y,
-                        const BYTE* srcBits, const BITMAPINFOHEADER* srcHeader, BYTE key);
+void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y, const BYTE* srcBits,
+                        const BITMAPINFOHEADER* srcHeader, BYTE key);
 // Copies a rectangle from one 8-bit image to the same place of another (the
 // background to the frame buffer); the caller keeps it inside both.
 void CopyDibRect(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, const BYTE* srcBits,

@@ -10,7 +10,11 @@ namespace {
 class Image {
 public:
     Image(int16_t width, int16_t height, bool bottomUp, std::function<uint8_t(int, int)> pixel)
-        : width_(width), height_(height), bottomUp_(bottomUp), stride_((width + 3) & ~3), bits_(size_t(stride_) * height, 0xEE) {
+        : width_(width),
+          height_(height),
+          bottomUp_(bottomUp),
+          stride_((width + 3) & ~3),
+          bits_(size_t(stride_) * height, 0xEE) {
         header_ = BITMAPINFOHEADER{};
         header_.biSize = 40;
         header_.biWidth = width;
@@ -18,7 +22,8 @@ public:
         header_.biPlanes = 1;
         header_.biBitCount = 8;
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) at(x, y) = pixel(x, y);
+            for (int x = 0; x < width; ++x)
+                at(x, y) = pixel(x, y);
     }
     uint8_t& at(int x, int y) { return bits_[size_t(bottomUp_ ? height_ - 1 - y : y) * stride_ + x]; }
     // Every byte, padding included, in screen order: what a clipped draw must
@@ -71,9 +76,9 @@ TEST(DrawDibTransparent, MatchesTheReferenceAtEveryClippingInEitherRowOrder) {
                     Image expected(21, 11, dstUp, Scene);
                     DrawDibTransparent(dst.header(), dst.bits(), x, y, src.bits(), src.header(), key);
                     ReferenceDraw(expected, x, y, src, key);
-                    ASSERT_EQ(dst.Rows(), expected.Rows()) << w << "x" << h << " at " << x << "," << y << " dst "
-                                                           << (dstUp ? "bottom-up" : "top-down") << " src "
-                                                           << (srcUp ? "bottom-up" : "top-down");
+                    ASSERT_EQ(dst.Rows(), expected.Rows())
+                        << w << "x" << h << " at " << x << "," << y << " dst " << (dstUp ? "bottom-up" : "top-down")
+                        << " src " << (srcUp ? "bottom-up" : "top-down");
                 }
 }
 
@@ -127,7 +132,8 @@ TEST(CopyDibRect, WholeImagesAndNarrowColumnsCopyExactlyTheirBytes) {
         Image frame(13, 9, false, [](int, int) { return uint8_t(0); });
         Image expected(13, 9, false, [](int, int) { return uint8_t(0); });
         for (int y = 0; y < 9; ++y)
-            for (int x = 13 - w; x < 13; ++x) expected.at(x, y) = background.at(x, y);
+            for (int x = 13 - w; x < 13; ++x)
+                expected.at(x, y) = background.at(x, y);
         CopyDibRect(frame.header(), frame.bits(), background.bits(), background.header(), int16_t(13 - w), 0, w, 9);
         EXPECT_EQ(frame.Rows(), expected.Rows()) << "width " << w;
     }

@@ -7,9 +7,10 @@ TEST(DibLayout, StrideRoundsRowsUpTo32Bits) {
     struct Case {
         int16_t width, bits;
         WORD stride;
-    } cases[] = {{1, 8, 4}, {4, 8, 4}, {5, 8, 8}, {641, 8, 644}, {640, 8, 640}, {1, 1, 4}, {33, 1, 8},
-                 {3, 4, 4},  {9, 4, 8}, {1, 24, 4}, {2, 24, 8}, {8188, 8, 8188}, {0, 8, 0}};
-    for (const Case& c : cases) EXPECT_EQ(DibStride(c.width, c.bits), c.stride) << c.width << " x " << c.bits;
+    } cases[] = {{1, 8, 4}, {4, 8, 4}, {5, 8, 8},  {641, 8, 644}, {640, 8, 640},   {1, 1, 4}, {33, 1, 8},
+                 {3, 4, 4}, {9, 4, 8}, {1, 24, 4}, {2, 24, 8},    {8188, 8, 8188}, {0, 8, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DibStride(c.width, c.bits), c.stride) << c.width << " x " << c.bits;
 }
 
 TEST(DibLayout, ColourCountFollowsTheDepthUnlessTheHeaderNamesOne) {

@@ -26,9 +26,9 @@ std::function<std::string()> Edited(Change change) {
 
 // Byte surgery on the finished file, for what the builder cannot say.
 template <class T>
-std::function<std::string()> Patched(size_t offset, T value, std::function<std::string()> from = [] { return Small().Bytes(); }) {
-    return [offset, value, from] {
-        std::string bytes = from();
+std::function<std::string()> Patched(size_t offset, T value) {
+    return [offset, value] {
+        std::string bytes = Small().Bytes();
         std::memcpy(bytes.data() + offset, &value, sizeof value);
         return bytes;
     };
@@ -97,8 +97,8 @@ TEST_P(HostilePictureTest, ARefusedFileSaysWhyAndGivesWayToTheBuiltInPicture) {
         EXPECT_EQ(said, "");
         EXPECT_NE(dib.header->biWidth, 3) << "the file itself loaded";
         int16_t rows = int16_t(dib.header->biHeight);
-        DWORD area = DWORD(DibStride(int16_t(dib.header->biWidth), int16_t(dib.header->biBitCount))) * DWORD(rows < 0 ? -rows : rows);
-        EXPECT_GE(dib.header->biSizeImage, area);
+        DWORD stride = DibStride(int16_t(dib.header->biWidth), int16_t(dib.header->biBitCount));
+        EXPECT_GE(dib.header->biSizeImage, stride * DWORD(rows < 0 ? -rows : rows));
         EXPECT_EQ(GlobalSize(dib.handle), 40u + 4u * dib.header->biClrUsed + dib.header->biSizeImage);
         return;
     }

@@ -6,6 +6,15 @@ namespace {
 
 using LoadDibTest = PictureTest;
 
+PictureBytes CorePicture(uint16_t bitCount, int width, int height) {
+    PictureBytes p;
+    p.headerSize = 12;
+    p.bitCount = bitCount;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
 TEST_F(LoadDibTest, PathsJoinTheInstallationDirectoryUnlessRootedOrOnADrive) {
     std::snprintf(Settings.InstallDir, sizeof Settings.InstallDir, "c:\\ssaver");
     EXPECT_STREQ(ResolvePicturePath("b.bmp"), "c:\\ssaver\\b.bmp");
@@ -53,7 +62,8 @@ TEST_F(LoadDibTest, WithoutTheFileTheResourceOfTheSameNameIsRead) {
     PictureBytes p = PictureOf(5, 3, [](int x, int y) { return uint8_t(x + 10 * y); });
     p.fileHeader = false;  // resources hold no file header
     RegisterPicture(name, p.Bytes());
-    for (char& c : name) c = char(std::toupper(c));  // names match without regard to case
+    for (char& c : name)
+        c = char(std::toupper(c));  // names match without regard to case
     LockedDib dib(LoadDib(name.c_str()));
     ASSERT_TRUE(dib.handle);
     EXPECT_EQ(dib.header->biWidth, 5);
@@ -79,7 +89,8 @@ TEST_F(LoadDibTest, ABlockHoldsHeaderColoursAndPixelsInThatOrder) {
     EXPECT_EQ(dib.header->biSize, 40u);
     EXPECT_EQ(dib.header->biHeight, 5);
     EXPECT_EQ(dib.header->biSizeImage, pixels.size());
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(std::memcmp(&dib.colours()[i], &(const RGBQUAD&)p.colour(i), 4), 0);
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(std::memcmp(&dib.colours()[i], &(const RGBQUAD&)p.colour(i), 4), 0);
     EXPECT_EQ(std::memcmp(dib.bits(), pixels.data(), pixels.size()), 0);
 }
 
@@ -102,11 +113,7 @@ TEST_F(LoadDibTest, TheFileHeaderSaysWhereThePixelsBegin) {
 }
 
 TEST_F(LoadDibTest, ACoreHeaderIsWidenedToTheFortyByteForm) {
-    PictureBytes p;
-    p.headerSize = 12;
-    p.bitCount = 4;
-    p.width = 9;
-    p.height = 3;
+    PictureBytes p = CorePicture(4, 9, 3);
     p.colour = [](int i) { return RGBQUAD{uint8_t(i * 3), uint8_t(i * 5), uint8_t(i * 7), 0}; };
     WritePicture("core.bmp", p.Bytes());
     LockedDib dib(LoadDib("core.bmp"));
@@ -133,11 +140,7 @@ TEST_F(LoadDibTest, ACoreHeaderIsWidenedToTheFortyByteForm) {
 }
 
 TEST_F(LoadDibTest, ACoreHeaderWithoutFortyBytesAfterItDoesNotLoad) {
-    PictureBytes p;
-    p.headerSize = 12;
-    p.bitCount = 1;
-    p.width = 1;
-    p.height = 1;
+    PictureBytes p = CorePicture(1, 1, 1);
     p.fileHeader = false;
     std::string bytes = p.Bytes();  // 12 + 6 + 4 bytes
     ASSERT_LT(bytes.size(), 40u);

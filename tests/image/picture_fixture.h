@@ -24,18 +24,20 @@
 // screen order (row 0 the top); Bytes() stores them in the header's order.
 struct PictureBytes {
     int32_t width = 4;
-    int32_t height = 2;        // negative: stored top-down
+    int32_t height = 2;  // negative: stored top-down
     uint16_t bitCount = 8;
     uint32_t headerSize = 40;  // 12 writes a core header, more pads a longer one
     uint32_t compression = BI_RGB;
-    uint32_t clrUsed = 0;      // written to the header
+    uint32_t clrUsed = 0;        // written to the header
     int32_t colourEntries = -1;  // entries written; -1 for what the header implies
-    int32_t sizeImage = -1;    // written to the header; -1 for the stride rule
+    int32_t sizeImage = -1;      // written to the header; -1 for the stride rule
     bool fileHeader = true;
-    int32_t offBits = -1;      // -1 for right after the colour table
-    std::string gap;           // bytes between the colour table and the pixels
+    int32_t offBits = -1;  // -1 for right after the colour table
+    std::string gap;       // bytes between the colour table and the pixels
     std::function<uint8_t(int x, int y)> pixel = [](int x, int y) { return uint8_t(x + 16 * y); };
-    std::function<RGBQUAD(int i)> colour = [](int i) { return RGBQUAD{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0}; };
+    std::function<RGBQUAD(int i)> colour = [](int i) {
+        return RGBQUAD{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
+    };
 
     int32_t Rows() const { return height < 0 ? -height : height; }
     uint32_t Stride() const { return width <= 0 ? 0 : ((uint32_t(width) * bitCount + 31) & ~31u) / 8; }
@@ -115,7 +117,10 @@ inline PictureBytes PictureOf(int width, int height, std::function<uint8_t(int x
 class TestFrame {
 public:
     TestFrame(int16_t width, int16_t height, bool bottomUp, uint8_t fill = 0xCD)
-        : width_(width), height_(height), bottomUp_(bottomUp), stride_((width + 3) & ~3),
+        : width_(width),
+          height_(height),
+          bottomUp_(bottomUp),
+          stride_((width + 3) & ~3),
           bits_(size_t(stride_) * height, fill) {
         ResetDisplayValues();
         BITMAPINFOHEADER& h = FrameBuffer.info.bmiHeader;
@@ -136,7 +141,8 @@ public:
     std::vector<uint8_t> Screen() const {
         std::vector<uint8_t> out;
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) out.push_back(pixel(x, y));
+            for (int x = 0; x < width_; ++x)
+                out.push_back(pixel(x, y));
         return out;
     }
     int Row(int y) const { return bottomUp_ ? height_ - 1 - y : y; }

@@ -25,15 +25,15 @@ TEST_F(PictureObjectsTest, TheBackgroundCentresItsPictureOnTheFill) {
         int16_t screenWidth, screenHeight;
         int pictureWidth, pictureHeight;
         int x, y;
-    } cases[] = {{800, 600, 640, 480, 80, 60},  {1024, 768, 640, 480, 192, 144}, {641, 480, 640, 480, 0, 0},
-                 {600, 480, 641, 480, -20, 0}, {640, 480, 640, 480, 0, 0},     {100, 90, 105, 95, -2, -2}};
+    } cases[] = {{800, 600, 640, 480, 80, 60}, {1024, 768, 640, 480, 192, 144}, {641, 480, 640, 480, 0, 0},
+                 {600, 480, 641, 480, -20, 0}, {640, 480, 640, 480, 0, 0},      {100, 90, 105, 95, -2, -2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pictureWidth) + " x " + std::to_string(c.pictureHeight) + " on " +
                      std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
         for (bool frameUp : {true, false}) {
             TestFrame frame(c.screenWidth, c.screenHeight, frameUp);
-            BackgroundImage background(Picture(c.pictureWidth, c.pictureHeight).c_str(), c.screenWidth,
-                                       c.screenHeight, 0x1FE);
+            BackgroundImage background(Picture(c.pictureWidth, c.pictureHeight).c_str(), c.screenWidth, c.screenHeight,
+                                       0x1FE);
             ASSERT_EQ(background.valid, 1);
             EXPECT_EQ(background.width, c.screenWidth);
             EXPECT_EQ(background.height, c.screenHeight);
@@ -99,10 +99,10 @@ TEST_F(PictureObjectsTest, RestoreClipsToTheScreenAndListsWhatItCopied) {
         int16_t x, y, width, height;
         const char* listed;  // nullptr: nothing listed
     } cases[] = {
-        {10, 20, 30, 15, "10,20,30,15"}, {-5, 3, 20, 4, "0,3,15,4"},   {3, -7, 4, 20, "3,0,4,13"},
-        {90, 70, 100, 100, "90,70,10,10"}, {101, 5, 10, 10, nullptr},  {5, 81, 10, 10, nullptr},
-        {100, 5, 10, 10, "100,5,0,10"},  {5, 80, 10, 10, "5,80,10,0"}, {-30, 5, 10, 10, nullptr},
-        {-10, 5, 10, 10, "0,5,0,10"},    {0, 0, 100, 80, "0,0,100,80"},
+        {10, 20, 30, 15, "10,20,30,15"},   {-5, 3, 20, 4, "0,3,15,4"},    {3, -7, 4, 20, "3,0,4,13"},
+        {90, 70, 100, 100, "90,70,10,10"}, {101, 5, 10, 10, nullptr},     {5, 81, 10, 10, nullptr},
+        {100, 5, 10, 10, "100,5,0,10"},    {5, 80, 10, 10, "5,80,10,0"},  {-30, 5, 10, 10, nullptr},
+        {-10, 5, 10, 10, "0,5,0,10"},      {0, 0, 100, 80, "0,0,100,80"},
     };
     for (bool frameUp : {true, false}) {
         TestFrame frame(100, 80, frameUp, 0xCD);
@@ -130,6 +130,19 @@ TEST_F(PictureObjectsTest, RestoreClipsToTheScreenAndListsWhatItCopied) {
             EXPECT_EQ(wrong, 0);
         }
     }
+}
+
+TEST_F(PictureObjectsTest, ARestoreNeverCopiesMoreThanTheFrameBufferOrTheBackgroundHolds) {
+    TestFrame frame(60, 40, false);
+    ScreenWidth = 100;  // a screen that grew after the frame buffer was made
+    ScreenHeight = 80;
+    BackgroundImage large(Picture(100, 80).c_str(), 100, 80, 0);
+    large.RestoreAll();
+    EXPECT_EQ(DirtyRects(), std::vector<std::string>{"0,0,60,40"});
+    EXPECT_EQ(frame.pixel(59, 39), Marked(59, 39));
+    BackgroundImage small(Picture(30, 20).c_str(), 30, 20, 0);
+    small.RestoreAll();
+    EXPECT_EQ(DirtyRects(), std::vector<std::string>{"0,0,30,20"});
 }
 
 TEST_F(PictureObjectsTest, TheSpriteDrawsClippedButListsItsWholeRectangle) {
@@ -181,7 +194,8 @@ TEST_F(PictureObjectsTest, EraseRestoresTheBackgroundUnderTheLastShowOnce) {
     EXPECT_EQ(sprite.lastX, -1);
     int wrong = 0;
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) wrong += frame.pixel(x, y) != Marked(x, y);
+        for (int x = 0; x < 400; ++x)
+            wrong += frame.pixel(x, y) != Marked(x, y);
     EXPECT_EQ(wrong, 0);
     ClearDirtyRects();
     sprite.Erase(background);

@@ -15,7 +15,8 @@ void ReferenceTransparent(BYTE* dst, const BYTE* src, DWORD width, DWORD height,
 
 void ReferenceOpaque(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride) {
     for (LONG row = 0; row < LONG(height); ++row)
-        for (LONG i = 0; i < LONG(width); ++i) dst[row * dstStride + i] = src[row * srcStride + i];
+        for (LONG i = 0; i < LONG(width); ++i)
+            dst[row * dstStride + i] = src[row * srcStride + i];
 }
 
 struct Trial {
@@ -33,7 +34,9 @@ std::vector<BYTE> RandomPixels(std::mt19937& random, size_t size, BYTE key) {
         int kind = int(random() % 3);
         for (; run > 0 && i < size; --run, ++i) {
             BYTE other = BYTE(random());
-            pixels[i] = kind == 0 ? key : kind == 1 ? (other == key ? BYTE(key + 1) : other) : (random() % 2 ? key : other);
+            pixels[i] = kind == 0   ? key
+                        : kind == 1 ? (other == key ? BYTE(key + 1) : other)
+                                    : (random() % 2 ? key : other);
         }
     }
     return pixels;
@@ -78,7 +81,9 @@ TEST(RowBlit, TransparentCopyMatchesTheByteByByteCopy) {
         Compare(
             random, t,
             [&](BYTE* d, const BYTE* s) { TransparentBlit(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key); },
-            [&](BYTE* d, const BYTE* s) { ReferenceTransparent(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key); });
+            [&](BYTE* d, const BYTE* s) {
+                ReferenceTransparent(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key);
+            });
         if (HasFatalFailure()) return;
     }
 }
@@ -103,11 +108,13 @@ TEST(RowBlit, OnlyTheLowByteOfTheKeyCounts) {
 
 TEST(RowBlit, KeyZeroCopiesEveryOtherValueAndANonZeroKeyCopiesZero) {
     BYTE src[20], dst[20];
-    for (int i = 0; i < 20; ++i) src[i] = BYTE(i % 3);  // 0, 1, 2, 0, ...
+    for (int i = 0; i < 20; ++i)
+        src[i] = BYTE(i % 3);  // 0, 1, 2, 0, ...
     for (BYTE key : {BYTE(0), BYTE(2)}) {
         std::memset(dst, 9, sizeof dst);
         TransparentBlit(dst, src, 20, 1, 20, 20, key);
-        for (int i = 0; i < 20; ++i) EXPECT_EQ(dst[i], src[i] == key ? 9 : src[i]) << "key " << int(key) << " at " << i;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(dst[i], src[i] == key ? 9 : src[i]) << "key " << int(key) << " at " << i;
     }
 }
 
