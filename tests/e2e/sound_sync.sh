@@ -20,7 +20,7 @@ read -r _ result took < <(e2e_lines probe '^played ')
 od -An -v -tu1 -w1 "$E2E_TMP/probe.raw" | awk '
     !started && $1 == 128 { next }
     { started = 1 }
-    n < 2400 { want = 20 + n % 200; if ($1 != want) { printf "sample %d is %d, not %d\n", n, $1, want; bad = 1; exit } n++; next }
+    n < 2400 { want = 20 + int((n % 800) / 4); if ($1 != want) { printf "sample %d is %d, not %d\n", n, $1, want; bad = 1; exit } n++; next }
     $1 != 128 { printf "after the sound came %d\n", $1; bad = 1; exit }
     END { if (!bad && n < 2400) { printf "only %d samples of the sound\n", n; bad = 1 } exit bad }
 ' || e2e_fail "the captured sound is not the whole ramp followed by silence"
