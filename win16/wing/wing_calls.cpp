@@ -76,7 +76,7 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
                         rowBytes);
         }
     }
-    // Where row y of the source rectangle starts.
+    // Where a row of the source rectangle starts.
     auto sourceRow = [&](int row) -> const uint8_t* {
         if (before.empty()) return from->surface.Row8(row) + src.left;
         return &before[static_cast<size_t>(row - src.top) * rowBytes];
