@@ -1,5 +1,6 @@
 // The program's embedded resources: found by type and name, loaded, locked,
 // read through a file handle, and string resources copied out.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,13 +13,18 @@
 
 namespace {
 
-struct Registered {
-    ResourceEntry entry;
-    HGLOBAL loaded;  // the block LoadResource copied the data into, while loaded
-    UINT loads = 0;
-};
+std::vector<ResourceEntry> table;  // HRSRC n is table[n - 1]
 
-std::vector<Registered> table;  // HRSRC n is table[n - 1]
+// As on Windows a loaded resource is a global block of its own, loaded once
+// however often it is asked for, so GlobalHandle and GlobalSize bound
+// whatever is read from it.
+struct LoadedResource {
+    const void* data;  // the registered bytes it holds a copy of
+    DWORD size;
+    HGLOBAL block;
+    UINT loads;
+};
+std::vector<LoadedResource> loaded;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -30,26 +36,20 @@ bool SameId(LPCSTR a, LPCSTR b) {
     return *a == *b;
 }
 
-Registered* Entry(HRSRC resource) {
+const ResourceEntry* Entry(HRSRC resource) {
     if (resource.value == 0 || resource.value > table.size()) return nullptr;
     return &table[resource.value - 1];
 }
 
-Registered* Loaded(HGLOBAL handle) {
-    if (!handle) return nullptr;
-    for (Registered& r : table) {
-        if (r.loads > 0 && r.loaded == handle) return &r;
-    }
-    return nullptr;
+std::vector<LoadedResource>::iterator Loaded(HGLOBAL handle) {
+    return std::find_if(loaded.begin(), loaded.end(), [&](const LoadedResource& r) { return handle && r.block == handle; });
 }
 
-void Release(Registered& r) {
+void Release(const LoadedResource& r) {
     // The last user frees the block, whatever locks it forgot.
-    while (GlobalUnlock(r.loaded)) {
+    while (GlobalUnlock(r.block)) {
     }
-    GlobalFree(r.loaded);
-    r.loaded = HGLOBAL();
-    r.loads = 0;
+    GlobalFree(r.block);
 }
 
 // A mistake in how the program is put together, not in anything it reads:
@@ -68,84 +68,78 @@ void Release(Registered& r) {
 void RegisterResources(const ResourceEntry* entries, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const ResourceEntry& e = entries[i];
-        for (const Registered& r : table) {
-            if (SameId(r.entry.type, e.type) && SameId(r.entry.name, e.name) && r.entry.data == e.data &&
-                r.entry.size == e.size) {
+        for (const ResourceEntry& r : table) {
+            if (SameId(r.type, e.type) && SameId(r.name, e.name) && r.data == e.data && r.size == e.size) {
                 Misbuilt("registered twice", e);
             }
         }
         // HRSRC is a 16-bit handle.
         if (table.size() >= 0xFFFF) Misbuilt("no room left in the resource table", e);
-        table.push_back(Registered{e, HGLOBAL(), 0});
+        table.push_back(e);
     }
-}
-
-void ForgetResources() {
-    for (Registered& r : table) {
-        if (r.loads > 0) Release(r);
-    }
-    table.clear();
 }
 
 HRSRC FindResource(HINSTANCE, LPCSTR name, LPCSTR type) {
     if (name == nullptr || type == nullptr) return HRSRC();
     // Searched from the end: a later registration takes precedence.
     for (size_t i = table.size(); i > 0; --i) {
-        if (SameId(table[i - 1].entry.type, type) && SameId(table[i - 1].entry.name, name)) {
+        if (SameId(table[i - 1].type, type) && SameId(table[i - 1].name, name)) {
             return HRSRC(static_cast<WORD>(i));
         }
     }
     return HRSRC();
 }
 
-// As on Windows the data come in a global block of their own, loaded once
-// however often they are asked for, so GlobalHandle and GlobalSize bound
-// whatever is read from them.
 HGLOBAL LoadResource(HINSTANCE, HRSRC resource) {
-    Registered* r = Entry(resource);
-    if (r == nullptr) return HGLOBAL();
-    if (r->loads == 0) {
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, r->entry.size);
-        void* at = GlobalLock(block);
-        if (at == nullptr) return HGLOBAL();
-        if (r->entry.data && r->entry.size) std::memcpy(at, r->entry.data, r->entry.size);
-        GlobalUnlock(block);
-        r->loaded = block;
+    const ResourceEntry* entry = Entry(resource);
+    if (entry == nullptr) return HGLOBAL();
+    for (LoadedResource& r : loaded) {
+        if (r.data == entry->data && r.size == entry->size) {
+            ++r.loads;
+            return r.block;
+        }
     }
-    ++r->loads;
-    return r->loaded;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, entry->size);
+    void* at = GlobalLock(block);
+    if (at == nullptr) return HGLOBAL();
+    if (entry->data && entry->size) std::memcpy(at, entry->data, entry->size);
+    GlobalUnlock(block);
+    loaded.push_back(LoadedResource{entry->data, entry->size, block, 1});
+    return block;
 }
 
-void* LockResource(HGLOBAL handle) { return Loaded(handle) ? GlobalLock(handle) : nullptr; }
+void* LockResource(HGLOBAL handle) { return Loaded(handle) != loaded.end() ? GlobalLock(handle) : nullptr; }
 
 // The block goes with the last FreeResource of it; as on Windows, 0 means done.
 BOOL FreeResource(HGLOBAL handle) {
-    Registered* r = Loaded(handle);
-    if (r == nullptr) return TRUE;
-    if (--r->loads == 0) Release(*r);
+    auto r = Loaded(handle);
+    if (r == loaded.end()) return TRUE;
+    if (--r->loads == 0) {
+        Release(*r);
+        loaded.erase(r);
+    }
     return FALSE;
 }
 
 DWORD SizeofResource(HINSTANCE, HRSRC resource) {
-    const Registered* r = Entry(resource);
-    return r ? r->entry.size : 0;
+    const ResourceEntry* entry = Entry(resource);
+    return entry ? entry->size : 0;
 }
 
 HFILE AccessResource(HINSTANCE, HRSRC resource) {
-    const Registered* r = Entry(resource);
-    if (r == nullptr) return HFILE_ERROR;
+    const ResourceEntry* entry = Entry(resource);
+    if (entry == nullptr) return HFILE_ERROR;
     kernel::OpenFileEntry window;
-    window.data = static_cast<const BYTE*>(r->entry.data);
-    window.size = r->entry.size;
+    window.data = static_cast<const BYTE*>(entry->data);
+    window.size = entry->size;
     return kernel::AddFileEntry(window);
 }
 
 int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int16_t size) {
     if (buffer == nullptr || size <= 0) return 0;
     buffer[0] = '\0';
-    const Registered* found = Entry(FindResource(instance, MAKEINTRESOURCE(id), RT_STRING));
-    if (found == nullptr || found->entry.data == nullptr) return 0;
-    const ResourceEntry* entry = &found->entry;
+    const ResourceEntry* entry = Entry(FindResource(instance, MAKEINTRESOURCE(id), RT_STRING));
+    if (entry == nullptr || entry->data == nullptr) return 0;
     const char* text = static_cast<const char*>(entry->data);
     const void* end = std::memchr(text, '\0', entry->size);
     size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - text) : entry->size;
@@ -153,4 +147,10 @@ int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int16_t size) {
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
     return static_cast<int16_t>(length);
+}
+
+void ForgetResources() {
+    for (const LoadedResource& r : loaded) Release(r);
+    loaded.clear();
+    table.clear();
 }
