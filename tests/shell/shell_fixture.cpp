@@ -13,6 +13,7 @@
 #include "src/shell/testing.h"
 #include "tests/shell/fixture_pictures.h"
 #include "win16/host/host.h"
+#include "win16/kernel/builtin.h"
 #include "win16/user/testing.h"
 
 namespace {
@@ -29,6 +30,7 @@ void ShellTest::SetUp() {
     setenv("TINDO_WINDIR", windowsDir.c_str(), 1);
     host::Install(&host);
     ResetWindowSystem();
+    ForgetResources();
     RegisterProgramResources();
     RegisterFixturePictures();
     RegisterWinGModule();
