@@ -12,6 +12,7 @@
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
 #include "win16/host/host.h"
+#include "win16/kernel/builtin.h"
 #include "win16/user/testing.h"
 
 namespace {
@@ -28,6 +29,7 @@ void ShellTest::SetUp() {
     setenv("TINDO_WINDIR", windowsDir.c_str(), 1);
     host::Install(&host);
     ResetWindowSystem();
+    ForgetResources();
     RegisterProgramResources();
     RegisterWinGModule();
     ResetShellValues();

@@ -87,12 +87,17 @@ public:
     // stay alive until the sound ends or is stopped. Replaces any sound playing.
     virtual bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) = 0;
     virtual void StopSound() = 0;
+    // Waits until a sound played without loop has been heard to its end,
+    // then lets go of its samples as StopSound does; a looping sound is
+    // stopped at once.
+    virtual void FinishSound() = 0;
     // Told of every message box as it opens: the SDL host also writes it to
     // standard error, the headless host records it for tests.
     virtual void MessageShown(const char* caption, const char* text) = 0;
 };
 
 // The host in use; main installs the SDL one, tests the headless one.
+// Current before any Install ends the program with a message.
 void Install(Host* h);
 Host& Current();
 

@@ -209,10 +209,21 @@ void HeadlessHost::GrabInput(bool on) {
 
 bool HeadlessHost::Play(const PcmFormat& format, const void*, size_t bytes, bool loop) {
     sounds_.push_back(SoundCall{true, format, bytes, loop});
+    uint64_t bytesPerSecond = static_cast<uint64_t>(format.rate) * format.channels * (format.bits / 8);
+    soundOnce_ = !playFails_ && !loop && bytesPerSecond > 0;
+    if (soundOnce_) soundEndsAt_ = now_ + static_cast<uint32_t>(bytes * 1000 / bytesPerSecond);
     return !playFails_;
 }
 
-void HeadlessHost::StopSound() { sounds_.push_back(SoundCall{false, PcmFormat{0, 0, 0}, 0, false}); }
+void HeadlessHost::StopSound() {
+    sounds_.push_back(SoundCall{false, PcmFormat{0, 0, 0}, 0, false});
+    soundOnce_ = false;
+}
+
+void HeadlessHost::FinishSound() {
+    if (soundOnce_ && !NotBefore(now_, soundEndsAt_)) now_ = soundEndsAt_;
+    StopSound();
+}
 
 void HeadlessHost::MessageShown(const char* caption, const char* text) {
     messages_.push_back(MessageRecord{caption ? caption : "", text ? text : ""});

@@ -93,6 +93,8 @@ public:
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    // Moves the virtual clock to the end of a sound played once.
+    void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
 
 private:
@@ -110,6 +112,8 @@ private:
     bool playFails_ = false;
     int audioDevices_ = 1;
     int connectCalls_ = 0;
+    bool soundOnce_ = false;  // a sound played without loop, until it is stopped
+    uint32_t soundEndsAt_ = 0;
     uint32_t sleepingWaits_ = 0;
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;

@@ -22,6 +22,7 @@ struct PlayingSound {
     size_t position = 0;
     bool loop = false;
     uint8_t silence = 0;
+    bool drained = false;  // a fill found nothing left: the device holds the last samples
 };
 
 class SdlHostObject final : public host::Host {
@@ -42,6 +43,7 @@ public:
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
 
     const std::string& ConnectError() const { return connectError_; }
@@ -69,6 +71,8 @@ private:
     bool grabbed_ = false;
 
     SDL_AudioDeviceID audioDevice_ = 0;
+    SDL_AudioSpec audioSpec_{};  // what the open device plays
+    uint32_t soundStartedAt_ = 0;
     PlayingSound sound_;
 };
 
