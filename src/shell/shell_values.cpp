@@ -28,6 +28,7 @@ WORD MouseStartCaptured;
 POINT MouseStart;
 WORD MouseCloseGuard;
 WORD QuitAccepted;
+WORD ClosePromptOpen;
 
 void ResetShellValues() {
     ClassName[0] = 0;
@@ -36,8 +37,7 @@ void ResetShellValues() {
     ScreenWidth = ScreenHeight = 0;
     PictureWidth = PictureHeight = 0;
     PictureOffsetX = PictureOffsetY = 0;
-    Background = nullptr;
-    ClockSprite = nullptr;
+    ReleasePictures();
     MainWindow = HWND();
     WinGBitBlt = nullptr;
     WinGCreateBitmap = nullptr;
@@ -51,4 +51,5 @@ void ResetShellValues() {
     MouseStart = POINT{0, 0};
     MouseCloseGuard = 0;
     QuitAccepted = 0;
+    ClosePromptOpen = 0;
 }
