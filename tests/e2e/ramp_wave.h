@@ -3,15 +3,23 @@
 // tenth of a second and is easy to recognise in a capture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 inline std::vector<uint8_t> RampWave(int samples) {
-    std::vector<uint8_t> image;
-    auto text = [&](const char* fourcc) { image.insert(image.end(), fourcc, fourcc + 4); };
+    // Written by index into a sized image: GCC 12 takes inserts of a few
+    // bytes into a growing vector for overflows.
+    std::vector<uint8_t> image(44 + static_cast<size_t>(samples));
+    size_t at = 0;
+    auto text = [&](const char* fourcc) {
+        for (int i = 0; i < 4; ++i) {
+            image[at++] = static_cast<uint8_t>(fourcc[i]);
+        }
+    };
     auto put32 = [&](uint32_t v) {
         for (int shift = 0; shift < 32; shift += 8) {
-            image.push_back(static_cast<uint8_t>(v >> shift));
+            image[at++] = static_cast<uint8_t>(v >> shift);
         }
     };
     text("RIFF");
@@ -20,11 +28,13 @@ inline std::vector<uint8_t> RampWave(int samples) {
     text("fmt ");
     put32(16);
     const uint8_t format[] = {1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0};
-    image.insert(image.end(), format, format + sizeof format);
+    for (uint8_t byte : format) {
+        image[at++] = byte;
+    }
     text("data");
     put32(static_cast<uint32_t>(samples));
     for (int i = 0; i < samples; ++i) {
-        image.push_back(static_cast<uint8_t>(20 + (i % 800) / 4));
+        image[at++] = static_cast<uint8_t>(20 + (i % 800) / 4);
     }
     return image;
 }
