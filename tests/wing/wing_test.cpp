@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "win16/user/testing.h"
 #include "win16/windows.h"
@@ -291,4 +293,46 @@ TEST_F(WinGTest, ACopyWithinOneBitmapReadsTheSourceBeforeAnyOfItIsWritten) {
             }
         }
     }
+}
+
+// The copy to the 32-bit screen runs wide on some processors and in a plain
+// loop elsewhere; either way every pixel of random rectangles of random
+// indices shows its colour-table entry, looked up one by one here, and
+// nothing beside the rectangle changes.
+TEST_F(WinGTest, RandomPicturesShowEveryPixelThroughItsTableEntry) {
+    std::mt19937 random(1993);
+    auto next = [&](int below) { return static_cast<int>(random() % static_cast<uint32_t>(below)); };
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(640, -480, &bits);
+    RGBQUAD colours[256];
+    for (RGBQUAD& c : colours) c = RGBQUAD{BYTE(next(256)), BYTE(next(256)), BYTE(next(256)), BYTE(next(256))};
+    ASSERT_EQ(setColours(frame, 0, 256, colours), 256u);
+    auto rgb = [&](uint8_t index) {
+        const RGBQUAD& c = colours[index];
+        return uint32_t(c.rgbRed) << 16 | uint32_t(c.rgbGreen) << 8 | c.rgbBlue;
+    };
+    std::vector<uint32_t> screen(640 * 480, 0);
+    HDC dc = GetDC(window);
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 640 * 480; ++i) bits[i] = static_cast<uint8_t>(random());
+        // Widths about the 64-pixel blocks, and any at all.
+        const int widths[] = {1, 7, 63, 64, 65, 127, 128, 129, 360, 640};
+        int width = round < 10 ? widths[round] : 1 + next(640);
+        int height = 1 + next(60);
+        int x = next(640 - width + 1), y = next(480 - height + 1);
+        int sourceX = next(640 - width + 1), sourceY = next(480 - height + 1);
+        ASSERT_TRUE(bitBlt(dc, int16_t(x), int16_t(y), int16_t(width), int16_t(height), frame, int16_t(sourceX),
+                           int16_t(sourceY)));
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                screen[(y + row) * 640 + x + column] = rgb(bits[(sourceY + row) * 640 + sourceX + column]);
+            }
+        }
+        int wrong = 0;
+        for (int py = 0; py < 480; ++py) {
+            for (int px = 0; px < 640; ++px) wrong += Host().Pixel(px, py) != screen[py * 640 + px];
+        }
+        ASSERT_EQ(wrong, 0) << "round " << round << ": " << width << " x " << height << " at " << x << "," << y;
+    }
+    ReleaseDC(window, dc);
 }

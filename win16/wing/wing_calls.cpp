@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win16/gdi/device.h"
+#include "win16/wing/index_row.h"
 #include "win16/wing/testing.h"
 
 namespace {
@@ -71,8 +72,12 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
     // What was drawn on the screen before goes out first, so that this copy
     // reaches the host as its own rectangle, at once, and in order.
     if (!to->memory) gdi::FlushScreen();
-    uint32_t colours[256];
-    if (target.kind == gdi::PixelKind::Rgb32) gdi::IndexColours(destination, *from, colours);
+    wing::IndexTable table;
+    if (target.kind == gdi::PixelKind::Rgb32) {
+        uint32_t colours[256];
+        gdi::IndexColours(destination, *from, colours);
+        wing::PrepareIndexTable(colours, &table);
+    }
     // Copying within one bitmap reads the rectangle as it was before the
     // copy, whichever way it moves: through a copy of it.
     const size_t rowBytes = static_cast<size_t>(src.Width());
@@ -95,8 +100,7 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
         for (int row = part.top; row < part.bottom; ++row) {
             const uint8_t* in = sourceRow(row - dy) + (part.left - dx - src.left);
             if (target.kind == gdi::PixelKind::Rgb32) {
-                uint32_t* out = target.Row32(row) + part.left;
-                for (int i = 0; i < part.Width(); ++i) out[i] = colours[in[i]];
+                wing::IndexRowToRgb(target.Row32(row) + part.left, in, part.Width(), table);
             } else {
                 std::memmove(target.Row8(row) + part.left, in, static_cast<size_t>(part.Width()));
             }
