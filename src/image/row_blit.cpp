@@ -5,6 +5,10 @@
 // key and of opaque pixels cost the same and no branch is mispredicted.
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "src/image/image.h"
 
 namespace {
@@ -60,10 +64,49 @@ void TransparentRow(BYTE* dst, const BYTE* src, DWORD width, BYTE key) {
     }
 }
 
+#if defined(__x86_64__)
+
+// With AVX-512 a row goes 64 bytes a step: one compare makes the mask of the
+// bytes that differ from the key and one masked store writes just those.
+// The last step's masked load reads nothing past the row.
+__attribute__((target("avx512f,avx512bw"))) void WideTransparentRows(BYTE* dst, const BYTE* src, DWORD width,
+                                                                      DWORD height, LONG dstStride, LONG srcStride,
+                                                                      BYTE key) {
+    const __m512i keys = _mm512_set1_epi8(static_cast<char>(key));
+    const DWORD whole = width & ~63u;
+    const __mmask64 last = width == whole ? 0 : ~0ull >> (64 - (width - whole));
+    for (DWORD row = 0;;) {
+        for (DWORD i = 0; i < whole; i += 64) {
+            __m512i pixels = _mm512_loadu_si512(src + i);
+            _mm512_mask_storeu_epi8(dst + i, _mm512_cmpneq_epi8_mask(pixels, keys), pixels);
+        }
+        if (last) {
+            __m512i pixels = _mm512_maskz_loadu_epi8(last, src + whole);
+            _mm512_mask_storeu_epi8(dst + whole, last & _mm512_cmpneq_epi8_mask(pixels, keys), pixels);
+        }
+        if (++row == height) return;
+        dst += dstStride;
+        src += srcStride;
+    }
+}
+
+bool HasWideRows() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+
+#endif
+
 }  // namespace
 
 void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key) {
     if (width == 0 || height == 0) return;
+#if defined(__x86_64__)
+    if (HasWideRows()) {
+        WideTransparentRows(dst, src, width, height, dstStride, srcStride, LOBYTE(key));
+        return;
+    }
+#endif
     for (DWORD row = 0;;) {
         TransparentRow(dst, src, width, LOBYTE(key));
         // The step after the last row would point outside the image: not taken.

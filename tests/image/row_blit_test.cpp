@@ -64,7 +64,8 @@ void Compare(std::mt19937& random, const Trial& t, Blit blit, Reference referenc
 
 Trial RandomTrial(std::mt19937& random) {
     Trial t;
-    t.width = random() % 90;
+    // Now and then a row as wide as the clock's, past several 64-byte steps.
+    t.width = random() % 8 == 0 ? random() % 400 : random() % 90;
     t.height = random() % 6;
     LONG dstStride = LONG(t.width + random() % 9);
     LONG srcStride = LONG(t.width + random() % 9);
