@@ -4,6 +4,9 @@
 #include "src/shell/shell.h"
 
 void RequestClose(HWND owner) {
+    if (CloseOwnedByFramework) {
+        return;
+    }
     if (!QuitAccepted && CheckPassword(owner)) {
         Trace("PASSWORD OK\n");
         QuitAccepted = 1;

@@ -28,6 +28,7 @@ WORD MouseStartCaptured;
 POINT MouseStart;
 WORD MouseCloseGuard;
 WORD QuitAccepted;
+WORD CloseOwnedByFramework;
 
 void ResetShellValues() {
     ClassName[0] = 0;
@@ -51,4 +52,5 @@ void ResetShellValues() {
     MouseStart = POINT{0, 0};
     MouseCloseGuard = 0;
     QuitAccepted = 0;
+    CloseOwnedByFramework = 0;
 }

@@ -190,3 +190,27 @@ TEST_F(CloseTest, AltF4DoesNotCloseTheSaverByItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a screen-saver framework's window the framework ends the run: keys,
+// clicks, a long move and the auto-stop tick all leave the saver running,
+// even with the password off, where any close request would end it at once.
+TEST_F(CloseTest, InAFrameworksWindowNothingButTheFrameworkEndsTheSaver) {
+    CloseOwnedByFramework = 1;
+    AutoStopCountdown = 5;
+    char line[] = "/s";
+    host.SetPointer(100, 100);
+    host.MoveMouse(100, 100, 100);
+    host.MoveMouse(200, 400, 400);
+    host.Key(300, 'A', 'a');
+    host.Click(400, 50, 50);
+    host.LoseFocus(500);
+    host.QuitAt(2000);
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    EXPECT_GE(Now(), 2000u) << "only the host's quit ended the run";
+    EXPECT_EQ(QuitAccepted, 0);
+    EXPECT_LT(AutoStopCountdown, 0) << "the auto-stop tick came and went";
+}
+
+}  // namespace

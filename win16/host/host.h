@@ -90,6 +90,11 @@ public:
     // Told of every message box as it opens: the SDL host also writes it to
     // standard error, the headless host records it for tests.
     virtual void MessageShown(const char* caption, const char* text) = 0;
+    // How many physical pixels across each framebuffer pixel is shown as, on
+    // large screens: 0 lets the host choose from the display's size, a
+    // positive number forces it. The sizes and positions above are in
+    // framebuffer pixels. Asked before the first ScreenSize.
+    virtual void SetPixelScale(int asked) = 0;
 };
 
 // The host in use; main installs the SDL one, tests the headless one.

@@ -75,6 +75,8 @@ public:
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
     int ConnectCalls() const { return connectCalls_; }
+    // Every SetPixelScale, in order.
+    const std::vector<int>& PixelScalesAsked() const { return pixelScalesAsked_; }
     // Waits that slept: asked for a deadline later than the clock.
     uint32_t SleepingWaits() const { return sleepingWaits_; }
 
@@ -94,6 +96,7 @@ public:
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
     void MessageShown(const char* caption, const char* text) override;
+    void SetPixelScale(int asked) override { pixelScalesAsked_.push_back(asked); }
 
 private:
     void PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button);
@@ -111,6 +114,7 @@ private:
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     uint32_t sleepingWaits_ = 0;
+    std::vector<int> pixelScalesAsked_;
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;

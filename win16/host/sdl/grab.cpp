@@ -8,8 +8,10 @@ void SdlHostObject::GrabInput(bool on) {
 }
 
 // Called again when the window opens, so a grab asked for before it holds.
+// In hack mode the framework grabs and blanks; we neither grab nor hold
+// its blanking off.
 void SdlHostObject::ApplyGrab() {
-    if (!connected_) {
+    if (!connected_ || foreign_) {
         return;
     }
     if (window_) {

@@ -1,29 +1,47 @@
 #include "win16/host/sdl/pointer_query.h"
+#include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
 
+void SdlHostObject::ToFramebuffer(uint32_t windowId, int x, int y, int* outX, int* outY) {
+    if (const BlankWindow* blank = FindBlank(windowId)) {
+        x += blank->x - mainX_;
+        y += blank->y - mainY_;
+    }
+    *outX = Unscale(x, Scale());
+    *outY = Unscale(y, Scale());
+}
+
 void SdlHostObject::PointerPosition(int* x, int* y) {
     *x = 0;
     *y = 0;
-    if (!connected_ || QueryX11Pointer(window_, x, y)) {
-        return;
-    }
-    // Elsewhere SDL's global state is the best there is; relative to our window.
-    SDL_GetGlobalMouseState(x, y);
-    if (window_) {
-        int left = 0;
-        int top = 0;
-        SDL_GetWindowPosition(window_, &left, &top);
-        *x -= left;
-        *y -= top;
-    }
-}
-
-void SdlHostObject::WarpPointer(int x, int y) {
     if (!connected_) {
         return;
     }
+    if (!QueryX11Pointer(window_, x, y)) {
+        // Elsewhere SDL's global state is the best there is; relative to our window.
+        SDL_GetGlobalMouseState(x, y);
+        if (window_) {
+            int left = 0;
+            int top = 0;
+            SDL_GetWindowPosition(window_, &left, &top);
+            *x -= left;
+            *y -= top;
+        }
+    }
+    *x = Unscale(*x, Scale());
+    *y = Unscale(*y, Scale());
+}
+
+void SdlHostObject::WarpPointer(int x, int y) {
+    if (!connected_ || foreign_) {
+        return;
+    }
+    // To the middle of the block that shows the pixel.
+    int scale = Scale();
+    x = x * scale + scale / 2;
+    y = y * scale + scale / 2;
     if (window_) {
         SDL_WarpMouseInWindow(window_, x, y);
     } else {
@@ -32,7 +50,7 @@ void SdlHostObject::WarpPointer(int x, int y) {
 }
 
 void SdlHostObject::ShowPointer(bool visible) {
-    if (connected_) {
+    if (connected_ && !foreign_) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     }
 }

@@ -59,3 +59,5 @@ SdlHostObject& TheHost() {
 host::Host* SdlHost() { return &sdl_host::TheHost(); }
 
 const char* SdlHostConnectError() { return sdl_host::TheHost().ConnectError().c_str(); }
+
+void SdlHostDrawInto(unsigned long windowId) { sdl_host::TheHost().DrawInto(windowId); }
