@@ -86,6 +86,28 @@ e2e_start_x() {
     done
 }
 
+# e2e_start_nested_x ARGUMENTS...: starts Xephyr with these arguments (its
+# screens, +xinerama) as a window on the current X server, exports DISPLAY
+# as its display and returns once it answers. It is stopped with the
+# programs, before the outer server.
+e2e_start_nested_x() {
+    local fifo="$E2E_TMP/nested-displayfd" display=""
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$E2E_TMP/xephyr.out" 2>"$E2E_TMP/xephyr.err" &
+    E2E_PIDS+=("$!")
+    if ! read -r -t 20 display <"$fifo" || [ -z "$display" ]; then
+        e2e_fail "Xephyr did not start"
+    fi
+    export DISPLAY=":$display"
+    local tries=100
+    until xdpyinfo >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "nested X server $DISPLAY does not answer"
+        sleep 0.05
+    done
+}
+
 # e2e_run NAME COMMAND...: runs COMMAND in the background with its output in
 # $E2E_TMP/NAME.out and NAME.err; its pid is in E2E_LAST_PID. Sound goes to
 # SDL's disk driver, into $E2E_TMP/NAME.raw.
@@ -122,6 +144,22 @@ e2e_wait_lines() {
 
 # e2e_lines NAME PATTERN: the lines of NAME's output matching PATTERN.
 e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
+
+# e2e_windows PID: the ids of the visible windows the process maps now.
+e2e_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+
+# e2e_wait_pixel FILE X Y COLOUR [SECONDS]: takes screenshots into FILE until
+# the pixel has the colour (RRGGBB).
+e2e_wait_pixel() {
+    local file=$1 x=$2 y=$3 colour=$4 tries=$((${5:-10} * 10)) seen=""
+    for ((; tries > 0; tries--)); do
+        e2e_screenshot "$file"
+        seen=$(e2e_pixel "$file" "$x" "$y")
+        [ "$seen" = "$colour" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "pixel $x,$y is $seen, not $colour"
+}
 
 # e2e_wait_window PID [SECONDS]: prints the id of the visible window the
 # process maps, once it is there.
