@@ -61,7 +61,7 @@ e2e_wait_gone() {
 # on a free display, exports DISPLAY and returns once the server answers.
 # A server this test started before is stopped first, with its programs.
 e2e_start_x() {
-    local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd" display=""
+    local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd"
     if [ -n "$E2E_XVFB_PID" ]; then
         e2e_stop ${E2E_PIDS[@]+"${E2E_PIDS[@]}"}
         E2E_PIDS=()
@@ -73,15 +73,22 @@ e2e_start_x() {
     Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_TMP/xvfb.out" 2>"$E2E_TMP/xvfb.err" &
     E2E_XVFB_PID=$!
-    # The server writes its display number once it accepts connections.
-    if ! read -r -t 20 display <"$fifo" || [ -z "$display" ]; then
-        e2e_fail "Xvfb did not start"
+    e2e_use_display Xvfb "$fifo"
+}
+
+# e2e_use_display SERVER FIFO: reads the display number the server started
+# with -displayfd writes into FIFO once it accepts connections, exports
+# DISPLAY as that display and returns once it answers.
+e2e_use_display() {
+    local display=""
+    if ! read -r -t 20 display <"$2" || [ -z "$display" ]; then
+        e2e_fail "$1 did not start"
     fi
     export DISPLAY=":$display"
     local tries=100
     until xdpyinfo >/dev/null 2>&1; do
         tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "X server $DISPLAY does not answer"
+        [ "$tries" -gt 0 ] || e2e_fail "$1 on $DISPLAY does not answer"
         sleep 0.05
     done
 }
@@ -91,21 +98,12 @@ e2e_start_x() {
 # as its display and returns once it answers. It is stopped with the
 # programs, before the outer server.
 e2e_start_nested_x() {
-    local fifo="$E2E_TMP/nested-displayfd" display=""
+    local fifo="$E2E_TMP/nested-displayfd"
     rm -f "$fifo"
     mkfifo "$fifo"
     Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$E2E_TMP/xephyr.out" 2>"$E2E_TMP/xephyr.err" &
     E2E_PIDS+=("$!")
-    if ! read -r -t 20 display <"$fifo" || [ -z "$display" ]; then
-        e2e_fail "Xephyr did not start"
-    fi
-    export DISPLAY=":$display"
-    local tries=100
-    until xdpyinfo >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "nested X server $DISPLAY does not answer"
-        sleep 0.05
-    done
+    e2e_use_display Xephyr "$fifo"
 }
 
 # e2e_run NAME COMMAND...: runs COMMAND in the background with its output in
