@@ -35,8 +35,12 @@ done
 hack_pid() {
     local p
     for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_TMP/bin/tindo" ] && { echo "${p#/proc/}"; return; }
+        if [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_TMP/bin/tindo" ]; then
+            echo "${p#/proc/}"
+            return 0
+        fi
     done
+    return 0
 }
 pid=""
 for _ in $(seq 100); do
