@@ -23,3 +23,6 @@ void ShowMessage(int16_t number);
 [[gnu::format(printf, 1, 2)]] void Trace(LPCSTR format, ...);
 // Appends "tag!number : message" and CR LF to "debug.log" when LogToFile is on.
 void WriteLogLine(LPCSTR message, LPCSTR tag, int16_t number);
+// Tells the user on standard error why the saver ends, where no box is
+// shown for it.
+void ReportFailure(LPCSTR why);

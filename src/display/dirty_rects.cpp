@@ -1,4 +1,5 @@
 #include "src/display/display.h"
+#include "src/shell/shell.h"
 
 DirtyRectListRecord DirtyRectList;
 
@@ -15,3 +16,11 @@ void PushDirtyRect(int16_t x, int16_t y, int16_t width, int16_t height) {
 }
 
 void ClearDirtyRects() { DirtyRectList.count = 0; }
+
+void FlushDirtyRects(HDC target) {
+    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
+        const DirtyRect& r = DirtyRectList.entries[i];
+        WinGBitBlt(target, r.x, r.y, r.width, r.height, FrameBuffer.hdc, r.x, r.y);
+    }
+    DirtyRectList.count = 0;
+}

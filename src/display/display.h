@@ -1,5 +1,5 @@
 // The display room: the off-screen frame buffer with its palette, the list of
-// rectangles waiting to reach the screen, and the frame cycle.
+// rectangles waiting to reach the screen, the frame cycle and the drift path.
 #pragma once
 
 #include "win16/windows.h"
@@ -51,6 +51,9 @@ extern DirtyRectListRecord DirtyRectList;
 // is emptied, reported, and the quit is posted.
 void PushDirtyRect(int16_t x, int16_t y, int16_t width, int16_t height);
 void ClearDirtyRects();
+// Copies every listed rectangle from the frame buffer to the same place on
+// the target and empties the list.
+void FlushDirtyRects(HDC target);
 
 // Fills every free entry of the system palette with black once, so that the
 // frame palette later lands on the same indices as the frame buffer's.
@@ -60,6 +63,49 @@ void BlackOutSystemPalette();
 void SetUpFrameBuffer();
 void PaintWindow(HWND window);
 int16_t RealizeFramePalette(HWND window);
+// At shutdown: the frame buffer's bitmap, its WinG device context and the
+// frame palette.
+void ReleaseFrameBuffer();
 
-// Draws one frame and copies what changed to the given device context.
+// The clock picture's top-left corner, relative to the centred 640 x 480
+// picture area, for the frame being drawn.
+extern POINT ClockPosition;
+// From the clock picture's top-left corner to the centre of the hands; the
+// alarm pictures move it.
+extern POINT ClockPivot;
+#define NORMAL_CLOCK_PIVOT_X 179
+#define NORMAL_CLOCK_PIVOT_Y 177
+
+// Places the clock for this frame and moves along the drift path when the
+// clock is to wander.
+void NextClockPosition();
+
+// Draws one frame and copies what changed to the given device context:
+// the palette, the clock's place, the clock face, then UpdateClock (the clock
+// room's time, alarm and hands, drawn on the frame buffer's DC about the
+// hands' centre), the copy to the screen, and last the wipe of the clock,
+// which reaches the screen with the next frame.
 void DrawFrame(HDC target);
+
+// Whole degrees to radians, here and for the hands.
+inline constexpr double DegreeFactor = 0.01745329277777778;
+
+// The figure eight the clock's centre wanders along: offsets from the screen
+// centre, as wide and high as the screen leaves beside the clock picture.
+#define DRIFT_POINTS 1024
+
+struct DriftPathRecord {
+    int16_t count;
+    int16_t* x;
+    int16_t* y;
+    int16_t index;
+};
+
+extern DriftPathRecord DriftPath;
+
+// Computes the path once, before the first frame. 0, with the reason on
+// standard error, when there is no clock picture object or no memory for
+// the path: the saver cannot run.
+BOOL BuildDriftPath();
+// At shutdown.
+void ReleaseDriftPath();

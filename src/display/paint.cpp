@@ -1,9 +1,25 @@
 #include "src/display/display.h"
+#include "src/image/image.h"
+#include "src/shell/shell.h"
 
-// Until the frame buffer is composed a paint only begins and ends, which
-// validates the window.
+// The class has no background brush: what a paint does not draw keeps what
+// the screen showed, and only the first paint blacks the screen.
 void PaintWindow(HWND window) {
     PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
+    HDC dc = BeginPaint(window, &paint);
+    if (FrameBuffer.hPalette) {
+        SelectPalette(dc, FrameBuffer.hPalette, FALSE);
+    }
+    RealizePalette(dc);
+    if (!FrameBuffer.firstPaintDone) {
+        PatBlt(dc, 0, 0, ScreenWidth, ScreenHeight, BLACKNESS);
+        FrameBuffer.firstPaintDone = 1;
+        if (FrameBuffer.hdc && Background) {
+            Background->RestoreAll();
+        }
+    }
+    if (FrameBuffer.hdc) {
+        DrawFrame(dc);
+    }
     EndPaint(window, &paint);
 }

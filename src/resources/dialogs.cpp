@@ -1,6 +1,5 @@
 // The program's dialog templates: the configuration dialog, its About box,
 // and the two password dialogs.
-#include "src/resources/icon.h"
 #include "src/resources/resources.h"
 #include "win16/kernel/builtin.h"
 #include "win16/windows.h"
@@ -105,6 +104,5 @@ const ResourceEntry kDialogResources[] = {
 }  // namespace
 
 void RegisterDialogTemplates() {
-    RegisterIcon();
     RegisterResources(kDialogResources, sizeof kDialogResources / sizeof kDialogResources[0]);
 }

@@ -4,4 +4,5 @@
 void RegisterProgramResources() {
     RegisterStringTable();
     RegisterDialogTemplates();
+    RegisterArtwork();
 }

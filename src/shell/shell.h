@@ -45,12 +45,16 @@ extern WORD QuitAccepted;
 // of its own: it owns input, unlocking and the end of the run, so the
 // saver's close requests (the auto-stop tick among them) are ignored.
 extern WORD CloseOwnedByFramework;
+// The password prompt of a close request is open.
+extern WORD ClosePromptOpen;
 
 int16_t WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int16_t showCommand);
 // 1 to run the message loop, 0 to end at once.
 BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR commandLine);
 BOOL IdleStep();
 void ShutDown();
+// The current background and clock picture objects, freed.
+void ReleasePictures();
 
 LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -29,6 +29,7 @@ POINT MouseStart;
 WORD MouseCloseGuard;
 WORD QuitAccepted;
 WORD CloseOwnedByFramework;
+WORD ClosePromptOpen;
 
 void ResetShellValues() {
     ClassName[0] = 0;
@@ -37,8 +38,7 @@ void ResetShellValues() {
     ScreenWidth = ScreenHeight = 0;
     PictureWidth = PictureHeight = 0;
     PictureOffsetX = PictureOffsetY = 0;
-    Background = nullptr;
-    ClockSprite = nullptr;
+    ReleasePictures();
     MainWindow = HWND();
     WinGBitBlt = nullptr;
     WinGCreateBitmap = nullptr;
@@ -53,4 +53,5 @@ void ResetShellValues() {
     MouseCloseGuard = 0;
     QuitAccepted = 0;
     CloseOwnedByFramework = 0;
+    ClosePromptOpen = 0;
 }

@@ -1,19 +1,6 @@
 #include "src/display/display.h"
+#include "src/image/image.h"
 #include "src/shell/shell.h"
-
-namespace {
-
-void ReleaseFrameBuffer() {
-    if (FrameBuffer.hdc) {
-        DeleteObject(SelectObject(FrameBuffer.hdc, FrameBuffer.oldBitmap));
-        DeleteDC(FrameBuffer.hdc);
-    }
-    if (FrameBuffer.hPalette) {
-        DeleteObject(FrameBuffer.hPalette);
-    }
-}
-
-}  // namespace
 
 void ShutDown() {
     UINT scratch = 0;
@@ -26,5 +13,14 @@ void ShutDown() {
     sndPlaySound(nullptr, SND_ASYNC);
     GlobalUnlock(BeepSound.handle);
     FreeResource(BeepSound.handle);
+    ReleaseDriftPath();
+    ReleasePictures();
     ShowCursor(TRUE);
+}
+
+void ReleasePictures() {
+    delete Background;
+    Background = nullptr;
+    delete ClockSprite;
+    ClockSprite = nullptr;
 }

@@ -1,7 +1,9 @@
 #include <cstring>
+#include <new>
 
 #include "src/diag/diag.h"
 #include "src/display/display.h"
+#include "src/image/image.h"
 #include "src/settings/config_dialog.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
@@ -99,6 +101,10 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
         return 0;
     }
     ReadScreenSize();
+    // Left null when there is no memory for an object; the frame buffer's
+    // set-up and the drift path then end the saver.
+    Background = new (std::nothrow) BackgroundImage("b.bmp", ScreenWidth, ScreenHeight, 0);
+    ClockSprite = new (std::nothrow) SpriteImage("clock.bmp", 0);
 
     PictureWidth = 640;
     PictureHeight = 480;
@@ -118,5 +124,10 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
     SetWindowPos(MainWindow, HWND_TOPMOST, 0, 0, ScreenWidth, ScreenHeight,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
     ShowWindow(MainWindow, showCommand);
+    // The loop then takes the quit before any frame, and ShutDown gives back
+    // the screen.
+    if (!BuildDriftPath()) {
+        PostQuitMessage(0);
+    }
     return 1;
 }

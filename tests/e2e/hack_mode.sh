@@ -14,21 +14,29 @@ export TINDO_WINDIR="$E2E_TMP/windows"
 # A grey desktop, to tell from the saver's black.
 xsetroot -solid '#808080'
 
-# framework_window NAME X Y WIDTH HEIGHT: prints the id of a new white
-# window there, once it is on screen.
+# framework_window NAME X Y WIDTH HEIGHT: a new white window there; its id
+# is in $id once it is on screen.
 framework_window() {
     e2e_run "$1" "$FRAMEWORK_WINDOW" "$2" "$3" "$4" "$5"
     e2e_wait_line "$1" '^window 0x'
     e2e_wait_pixel "$shot" $(($2 + $4 / 2)) $(($3 + $5 / 2)) FFFFFF
-    cut -d' ' -f2 "$E2E_TMP/$1.out"
+    id=$(cut -d' ' -f2 "$E2E_TMP/$1.out")
 }
 
-# check_hack NAME X Y: the saver NAME (the last started) turned the
-# framework's window black at X, Y, shows no window of its own, grabs
-# nothing, ignores input and ends on SIGTERM.
+# check_hack NAME X Y WIDTH HEIGHT: the saver NAME (the last started) shows
+# the clock's dial left of the middle of the framework's window there, on
+# black, no window of its own, grabs nothing, ignores input and ends on
+# SIGTERM.
 check_hack() {
-    local name=$1 x=$2 y=$3 pid=$E2E_LAST_PID started ended
-    e2e_wait_pixel "$shot" "$x" "$y" 000000
+    local name=$1 x=$(($2 + $4 / 2 - 60)) y=$(($3 + $5 / 2)) pid=$E2E_LAST_PID started ended middle=""
+    e2e_wait_pixel "$shot" $(($2 + 2)) $(($3 + 2)) 000000
+    for _ in $(seq 50); do
+        e2e_screenshot "$shot"
+        middle=$(e2e_pixel "$shot" "$x" "$y")
+        [ "$middle" != FFFFFF ] && [ "$middle" != 000000 ] && break
+        sleep 0.1
+    done
+    [ "$middle" != FFFFFF ] && [ "$middle" != 000000 ] || e2e_fail "$name: no clock in the window"
     [ -z "$(e2e_windows "$pid")" ] || e2e_fail "$name: the saver opened a window of its own"
     [ "$("$GRAB_STATE" | tr '\n' ' ')" = "pointer free keyboard free " ] || e2e_fail "$name: the saver grabs input"
     e2e_mouse_move "$x" "$y"
@@ -45,23 +53,22 @@ check_hack() {
     [ ! -s "$E2E_TMP/$name.err" ] || e2e_fail "$name: wrote to standard error"
 }
 
-id=$(framework_window given 100 50 500 400)
+framework_window given 100 50 500 400
 e2e_run window-id "$tindo" -window-id "$id"
-check_hack window-id 350 250
-e2e_screenshot "$shot"
-[ "$(e2e_pixel "$shot" 50 30)" = 808080 ] || e2e_fail "window-id: drawn outside the window"
+check_hack window-id 100 50 500 400
+cp "$shot" "$E2E_TMP/window-id.png"
+[ "$(e2e_pixel "$E2E_TMP/window-id.png" 50 30)" = 808080 ] || e2e_fail "window-id: drawn outside the window"
 
-id=$(framework_window named 600 400 300 200)
+framework_window named 320 200 700 560
 e2e_run xscreensaver env XSCREENSAVER_WINDOW="$id" "$tindo" -root
-check_hack xscreensaver 750 500
+check_hack xscreensaver 320 200 700 560
 
 # No window named: the root window itself.
 e2e_stop "${E2E_PIDS[@]}"
 E2E_PIDS=()
 e2e_run root env -u XSCREENSAVER_WINDOW "$tindo" --root
-check_hack root 1000 20
-e2e_screenshot "$shot"
-for at in "0 0" "1023 767" "200 600"; do
+check_hack root 0 0 1024 768
+for at in "1023 767" "1000 20" "20 600"; do
     # shellcheck disable=SC2086
     [ "$(e2e_pixel "$shot" $at)" = 000000 ] || e2e_fail "root: the desktop at $at is not black"
 done

@@ -45,11 +45,38 @@ check 1024x768 3 "341 256" "1000 700" "333 233"
 [ "$last_column" = 1022 ] || e2e_fail "scale 3 covers up to column $last_column"
 [ "$(e2e_pixel "$shot" 1023 300)" = 000000 ] || e2e_fail "the column left over is not black"
 
-# The saver covers the large screen too.
+# The saver covers the large screen, and the clock on it is twice the size
+# it is shown at without scaling.
+# clock_width SETTING: the width of what is not black on the row through
+# the middle of the saver's screen.
+clock_width() {
+    if [ -n "$1" ]; then
+        printf '[Display]\r\nScale=%s\r\n' "$1" >"$TINDO_WINDIR/win.ini"
+    else
+        rm -f "$TINDO_WINDIR/win.ini"
+    fi
+    e2e_run saver "$tindo" /s
+    window=$(e2e_wait_window "$E2E_LAST_PID")
+    [ "$(e2e_window_geometry "$window")" = "0 0 3840 2160" ] || e2e_fail "the saver does not cover the large screen"
+    width=0
+    for _ in $(seq 50); do
+        e2e_screenshot "$shot"
+        width=$(convert "$shot" -crop 3840x1+0+1080 +repage -depth 8 txt:- | awk -F'[,:() ]+' '
+            NR > 1 && $4 + $5 + $6 > 30 { if (first == "") first = $1; last = $1 }
+            END { print (first == "" ? 0 : last - first + 1) }')
+        [ "$width" -gt 100 ] && break
+        sleep 0.1
+    done
+    e2e_signal_and_wait "$E2E_LAST_PID" TERM
+    [ "$E2E_STATUS" = 0 ] || e2e_fail "the saver ended with $E2E_STATUS"
+}
 e2e_start_x 3840x2160
-rm -f "$TINDO_WINDIR/win.ini"
-e2e_run saver "$tindo" /s
-window=$(e2e_wait_window "$E2E_LAST_PID")
-[ "$(e2e_window_geometry "$window")" = "0 0 3840 2160" ] || e2e_fail "the saver does not cover the large screen"
-e2e_signal_and_wait "$E2E_LAST_PID" TERM
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the saver ended with $E2E_STATUS"
+clock_width ""
+double=$width
+cp "$shot" "$E2E_TMP/2x.png"
+clock_width 1
+single=$width
+e2e_note "the clock is $double pixels wide at 2x, $single at 1x"
+[ "$single" -gt 100 ] || e2e_fail "no clock at 1x"
+[ $((double - 2 * single)) -le 2 ] && [ $((2 * single - double)) -le 2 ] ||
+    e2e_fail "the clock is $double pixels wide at 2x, not twice its $single at 1x"

@@ -4,6 +4,7 @@
 
 #include "win16/user/testing.h"
 #include "win16/windows.h"
+#include "win16/wing/testing.h"
 
 namespace {
 
@@ -97,6 +98,57 @@ TEST_F(WinGTest, TheRecommendationIsAnEightBitTopDownHeader) {
     EXPECT_EQ(info.header.biCompression, static_cast<DWORD>(BI_RGB));
     EXPECT_EQ(info.header.biHeight, -1);
     EXPECT_FALSE(recommend(nullptr));
+}
+
+TEST_F(WinGTest, TestsCanHaveBottomUpRowsRecommendedOrNothingAtAll) {
+    Info256 info{};
+    SetWinGRecommendation(WinGRecommendation::BottomUp);
+    ASSERT_TRUE(recommend(reinterpret_cast<BITMAPINFO*>(&info)));
+    EXPECT_EQ(info.header.biHeight, 1);
+    EXPECT_EQ(info.header.biBitCount, 8);
+
+    SetWinGRecommendation(WinGRecommendation::Refused);
+    std::memset(&info, 0x5A, sizeof info);
+    EXPECT_FALSE(recommend(reinterpret_cast<BITMAPINFO*>(&info)));
+    EXPECT_EQ(info.header.biSize, 0x5A5A5A5Au) << "a refusal leaves the header alone";
+
+    RegisterWinGModule();
+    ASSERT_TRUE(recommend(reinterpret_cast<BITMAPINFO*>(&info)));
+    EXPECT_EQ(info.header.biHeight, -1) << "a new process recommends top-down rows again";
+}
+
+TEST_F(WinGTest, ACopyToTheWindowReachesTheHostAsJustItsRectangle) {
+    uint8_t* bits = nullptr;
+    HDC frame = MakeFrame(640, -480, &bits);
+    std::memset(bits, 3, 640 * 480);
+    HDC dc = RealisedWindowDC();
+    // Something drawn on the screen before the copy goes out before it.
+    PatBlt(dc, 0, 0, 640, 480, BLACKNESS);
+    Host().Flushed().clear();
+    EXPECT_TRUE(bitBlt(dc, 100, 50, 360, 355, frame, 100, 50));
+    ASSERT_EQ(Host().Flushed().size(), 2u) << "the copy is sent at once, not when the DC is released";
+    EXPECT_EQ(Host().Flushed()[0].width, 640);
+    const host::Rect& copied = Host().Flushed()[1];
+    EXPECT_EQ(copied.x, 100);
+    EXPECT_EQ(copied.y, 50);
+    EXPECT_EQ(copied.width, 360);
+    EXPECT_EQ(copied.height, 355);
+
+    Host().Flushed().clear();
+    EXPECT_TRUE(bitBlt(dc, 500, 400, 360, 355, frame, 500, 400));
+    ReleaseDC(window, dc);
+    ASSERT_EQ(Host().Flushed().size(), 1u) << "releasing the DC sends nothing twice";
+    EXPECT_EQ(Host().Flushed()[0].x, 500);
+    EXPECT_EQ(Host().Flushed()[0].width, 140) << "cut to the window";
+    EXPECT_EQ(Host().Flushed()[0].height, 80);
+
+    // A copy between bitmaps shows nothing on the host.
+    uint8_t* otherBits = nullptr;
+    HDC other = MakeFrame(16, -16, &otherBits);
+    Host().Flushed().clear();
+    EXPECT_TRUE(bitBlt(other, 0, 0, 16, 16, frame, 0, 0));
+    EXPECT_TRUE(Host().Flushed().empty());
+    EXPECT_EQ(otherBits[17], 3);
 }
 
 TEST_F(WinGTest, TheLibraryDoesNotLoadWithoutADisplay) {

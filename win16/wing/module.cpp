@@ -1,5 +1,6 @@
 #include "win16/gdi/device.h"
 #include "win16/kernel/builtin.h"
+#include "win16/wing/testing.h"
 #include "win16/wing/wing_calls.h"
 
 namespace {
@@ -18,5 +19,6 @@ bool DisplayAvailable() { return gdi::ConnectHost(); }
 }  // namespace
 
 void RegisterWinGModule() {
+    SetWinGRecommendation(WinGRecommendation::TopDown);
     RegisterModule(BuiltinModule{"WING.DLL", kExports, sizeof kExports / sizeof kExports[0], &DisplayAvailable});
 }

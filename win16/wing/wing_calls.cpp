@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "win16/gdi/device.h"
+#include "win16/wing/testing.h"
 
 namespace {
+
+WinGRecommendation recommendation = WinGRecommendation::TopDown;
 
 gdi::Bitmap* SelectedBitmap(HDC dc) {
     gdi::DeviceContext* d = gdi::FindDC(dc);
@@ -16,14 +19,16 @@ gdi::Bitmap* SelectedBitmap(HDC dc) {
 
 }  // namespace
 
+void SetWinGRecommendation(WinGRecommendation r) { recommendation = r; }
+
 BOOL WinGRecommendDIBFormat(BITMAPINFO* info) {
-    if (!info) return FALSE;
+    if (!info || recommendation == WinGRecommendation::Refused) return FALSE;
     BITMAPINFOHEADER& h = info->bmiHeader;
     std::memset(&h, 0, sizeof h);
     h.biSize = sizeof(BITMAPINFOHEADER);
     h.biWidth = 1;
     // Top-down rows are what our framebuffer holds, so they copy fastest.
-    h.biHeight = -1;
+    h.biHeight = recommendation == WinGRecommendation::BottomUp ? 1 : -1;
     h.biPlanes = 1;
     h.biBitCount = 8;
     h.biCompression = BI_RGB;
@@ -62,6 +67,9 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
     gdi::Surface target;
     gdi::Region clip;
     if (!gdi::Target(*to, &target, &clip)) return FALSE;
+    // What was drawn on the screen before goes out first, so that this copy
+    // reaches the host as its own rectangle, at once, and in order.
+    if (!to->memory) gdi::FlushScreen();
     uint32_t colours[256];
     if (target.kind == gdi::PixelKind::Rgb32) gdi::IndexColours(destination, *from, colours);
     for (const gdi::Box& c : clip.Boxes()) {
@@ -78,6 +86,7 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
         }
         if (!to->memory) gdi::ScreenChanged(part);
     }
+    if (!to->memory) gdi::FlushScreen();
     return TRUE;
 }
 

@@ -1,0 +1,103 @@
+// The image room: DIB blocks (pictures in movable global memory, loaded from
+// the installation directory or the program's BITMAP resources), the 8-bit
+// row blitters with their clipping, and the two picture objects of the
+// screen: the background and the transparent sprite.
+#pragma once
+
+#include "win16/windows.h"
+
+// DIB blocks. A block holds a 40-byte BITMAPINFOHEADER, biClrUsed colour
+// entries and biSizeImage bytes of pixels, one after another.
+
+// Row length in bytes: width × bitCount rounded up to 32 bits, in 16-bit
+// arithmetic (callers keep width × bitCount + 31 below 65536).
+WORD DibStride(int16_t width, int16_t bitCount);
+// Colour-table entries that a header names or implies.
+WORD DibColourCount(const BITMAPINFOHEADER* header);
+// The 16 colours of blank images.
+extern const RGBQUAD DefaultColours[16];
+
+// "InstallDir\name", or the name itself when it is already a rooted or
+// drive path. The result lives in one shared buffer until the next call.
+LPSTR ResolvePicturePath(LPCSTR name);
+// OpenFile on ResolvePicturePath(name); HFILE_ERROR when it cannot be opened.
+HFILE OpenInstallFile(LPCSTR name, OFSTRUCT* ofstruct, UINT mode);
+// Reads the optional file header, the info header (40 or 12 bytes) and the
+// colour table into a new unlocked block, leaving the file at the pixels.
+HGLOBAL ReadDibHeader(HFILE file);
+// The named picture as an unlocked block: the installation directory's file
+// first, the program's BITMAP resource of the same name after; 0 if neither.
+HGLOBAL LoadDib(LPCSTR name);
+// LoadDib, locked. Release with GlobalHandle, GlobalUnlock and GlobalFree.
+BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);
+// A zero-filled unlocked block with the default colour table, or 0.
+HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
+
+// Row blitters. Each pointer is the first pixel of the first row processed;
+// a stride is the signed distance from one processed row to the next.
+// TransparentBlit leaves destination bytes under source bytes equal to the
+// low byte of key unchanged.
+void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key);
+void OpaqueBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride);
+
+// Draws a whole 8-bit picture at (x, y) of the destination, clipped to it,
+// key pixels left out.
+void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y, const BYTE* srcBits,
+                        const BITMAPINFOHEADER* srcHeader, BYTE key);
+// Copies a rectangle from one 8-bit image to the same place of another (the
+// background to the frame buffer); the caller keeps it inside both.
+void CopyDibRect(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, const BYTE* srcBits,
+                 const BITMAPINFOHEADER* srcHeader, int16_t x, int16_t y, int16_t width, int16_t height);
+
+// Frame buffer helpers: draw or copy from a locked block into the frame
+// buffer and list what changed.
+void DrawSpriteToFrame(const BITMAPINFOHEADER* header, int16_t x, int16_t y, BYTE key);
+void CopyRectToFrame(const BITMAPINFOHEADER* header, int16_t x, int16_t y, int16_t width, int16_t height);
+
+// The screen-size background: a fill colour with a picture centred on it.
+// Always constructed; valid tells whether it is usable.
+struct BackgroundImage {
+    HGLOBAL dib;
+    BITMAPINFOHEADER* lockedDib;
+    int16_t pictureWidth;
+    int16_t pictureHeight;
+    int16_t width;
+    int16_t height;
+    RGBQUAD colours[256];
+    WORD valid;
+
+    BackgroundImage(LPCSTR name, int16_t width, int16_t height, WORD fill);
+    ~BackgroundImage();
+    BackgroundImage(const BackgroundImage&) = delete;
+    BackgroundImage& operator=(const BackgroundImage&) = delete;
+
+    // The whole background into the frame buffer, as the only dirty rectangle.
+    void RestoreAll();
+    // One rectangle of the background, clipped to the screen, into the frame
+    // buffer, and listed.
+    void Restore(int16_t x, int16_t y, int16_t width, int16_t height);
+};
+
+// A picture drawn into the frame buffer with a transparent key index, which
+// remembers where it was drawn so that it can be wiped.
+struct SpriteImage {
+    HGLOBAL dib;
+    BITMAPINFOHEADER* lockedDib;
+    BYTE key;
+    int16_t width;
+    int16_t height;
+    int16_t lastX;  // -1: nothing to wipe
+    int16_t lastY;
+    RGBQUAD colours[256];
+    WORD valid;
+
+    SpriteImage(LPCSTR name, BYTE key);
+    ~SpriteImage();
+    SpriteImage(const SpriteImage&) = delete;
+    SpriteImage& operator=(const SpriteImage&) = delete;
+
+    // Draws at (x, y), lists the whole requested rectangle, remembers it.
+    void Show(int16_t x, int16_t y);
+    // Restores background over the last shown rectangle and forgets it.
+    void Erase(BackgroundImage& background);
+};

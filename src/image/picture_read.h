@@ -1,0 +1,41 @@
+// Inside the image room: reading a picture with the reason of a refusal, so
+// that the loader can tell the user which file it passed over and why.
+#pragma once
+
+#include <cstddef>
+
+#include "win16/windows.h"
+
+namespace image {
+
+// What a picture must be beyond being readable: the background and the
+// sprite draw bytes as pixels and so take only 8-bit uncompressed pictures.
+enum class Depth { Any, EightBit };
+
+struct Refusal {
+    char text[160];
+};
+
+// Writes the reason and answers false.
+[[gnu::format(printf, 2, 3)]] bool Refuse(Refusal* why, const char* format, ...);
+
+// ReadDibHeader, refusing headers that the rest could not use safely.
+HGLOBAL ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why);
+// The whole picture from the file's current position, or 0 with the reason.
+HGLOBAL ReadPicture(HFILE file, Depth depth, Refusal* why);
+// LoadDib for pictures of the given depth: a refused installation file is
+// reported on standard error and the built-in picture of the name is taken.
+HGLOBAL LoadPicture(LPCSTR name, Depth depth);
+
+// The rows of a picture, whatever their order.
+int16_t PictureRows(const BITMAPINFOHEADER* header);
+// Bytes of pixels a picture's rows take: its row length times its rows.
+DWORD PixelArea(const BITMAPINFOHEADER* header);
+// The first pixel byte of a block whose header says how many colours it holds.
+const BYTE* PictureBits(const BITMAPINFOHEADER* header);
+BYTE* PictureBits(BITMAPINFOHEADER* header);
+
+// The first 256 colours of a loaded picture, black past the end of a shorter table.
+void CopyColourTable(const BITMAPINFOHEADER* picture, RGBQUAD* colours);
+
+}  // namespace image

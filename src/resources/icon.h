@@ -1,4 +1,0 @@
-// The program's icon "MY_ICON", registered with the dialog templates.
-#pragma once
-
-void RegisterIcon();

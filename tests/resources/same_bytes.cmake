@@ -1,0 +1,10 @@
+# Runs the generator again and compares its output with the build's.
+execute_process(COMMAND ${GENERATOR} ${FONT} ${AGAIN} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the generator failed: ${result}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${BUILT} ${AGAIN} RESULT_VARIABLE differ)
+file(REMOVE ${AGAIN})
+if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "a second run of the generator gave other bytes than the build's")
+endif()

@@ -1,0 +1,8 @@
+// For tests only: what WinGRecommendDIBFormat answers, so that every path of
+// a caller's frame buffer set-up can be reached. RegisterWinGModule puts the
+// answer back to top-down rows.
+#pragma once
+
+enum class WinGRecommendation { TopDown, BottomUp, Refused };
+
+void SetWinGRecommendation(WinGRecommendation recommendation);
