@@ -25,8 +25,8 @@ framework_window() {
 
 # check_hack NAME X Y WIDTH HEIGHT: the saver NAME (the last started) shows
 # the clock's dial left of the middle of the framework's window there, on
-# black, no window of its own, grabs nothing, ignores input and ends on
-# SIGTERM.
+# black, shows its picture again where another window covered it, shows no
+# window of its own, grabs nothing, ignores input and ends on SIGTERM.
 check_hack() {
     local name=$1 x=$(($2 + $4 / 2 - 60)) y=$(($3 + $5 / 2)) pid=$E2E_LAST_PID started ended middle=""
     e2e_wait_pixel "$shot" $(($2 + 2)) $(($3 + 2)) 000000
@@ -37,6 +37,13 @@ check_hack() {
         sleep 0.1
     done
     [ "$middle" != FFFFFF ] && [ "$middle" != 000000 ] || e2e_fail "$name: no clock in the window"
+    local outer=$id cover
+    framework_window cover $(($2 + 10)) $(($3 + 10)) 40 40
+    cover=$E2E_LAST_PID
+    id=$outer
+    e2e_stop "$cover"
+    e2e_forget "$cover"
+    e2e_wait_pixel "$shot" $(($2 + 30)) $(($3 + 30)) 000000 2
     [ -z "$(e2e_windows "$pid")" ] || e2e_fail "$name: the saver opened a window of its own"
     [ "$("$GRAB_STATE" | tr '\n' ' ')" = "pointer free keyboard free " ] || e2e_fail "$name: the saver grabs input"
     e2e_mouse_move "$x" "$y"

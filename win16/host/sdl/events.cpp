@@ -106,9 +106,15 @@ bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Even
         to->type = host::EventType::Exposed;
         return true;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_RESTORED: {
+        // The framebuffer still holds what was shown: show it again at once,
+        // whatever the program repaints. A window that is not ours (hack
+        // mode) is uncovered whenever its owner's dialogs close.
+        host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
+        Flush(&all, 1);
         to->type = host::EventType::Exposed;
         return true;
+    }
     default:
         return false;
     }
