@@ -2,7 +2,8 @@
 # Two monitors side by side, as Xinerama across two X screens reports them
 # (Xephyr with +xinerama, on Xvfb): the full-screen window covers the first,
 # a black window covers the second, and the pointer on the second is seen
-# in the first one's coordinates. The saver ends on a move over there.
+# in the first one's coordinates; a click there reaches the program at the
+# edge of its window. The saver ends on a move over there.
 # Usage: monitors.sh TINDO; needs $WINDOW_PROBE.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -43,6 +44,10 @@ for at in "800 0" "1200 300" "1599 599"; do
 done
 e2e_mouse_move 1200 300
 e2e_wait_line probe '^move 1200 300$'
+# A click on the black window reaches the program at the nearest point of
+# its own window.
+e2e_click 1
+e2e_wait_line probe '^button 513 799 300$'
 e2e_signal_and_wait "$E2E_LAST_PID" TERM
 
 e2e_mouse_move 400 300

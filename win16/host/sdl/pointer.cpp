@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "win16/host/sdl/pointer_query.h"
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
@@ -5,12 +7,20 @@
 namespace sdl_host {
 
 void SdlHostObject::ToFramebuffer(uint32_t windowId, int x, int y, int* outX, int* outY) {
-    if (const BlankWindow* blank = FindBlank(windowId)) {
+    const BlankWindow* blank = FindBlank(windowId);
+    if (blank) {
         x += blank->x - mainX_;
         y += blank->y - mainY_;
     }
     *outX = Unscale(x, Scale());
     *outY = Unscale(y, Scale());
+    // The black monitors belong to the saver's screen: what happens there
+    // reaches it at the nearest point of its own window, where the program
+    // has a window to give it to.
+    if (blank && framebuffer_.width > 0 && framebuffer_.height > 0) {
+        *outX = std::clamp(*outX, 0, framebuffer_.width - 1);
+        *outY = std::clamp(*outY, 0, framebuffer_.height - 1);
+    }
 }
 
 void SdlHostObject::PointerPosition(int* x, int* y) {
