@@ -13,7 +13,13 @@ namespace {
 
 // win.ini [Display] Scale goes to the host once, when GDI first reaches the
 // display, before anything asks for the screen's size.
-class DisplayScaleTest : public ::testing::TestWithParam<std::pair<const char*, int>> {
+struct ScaleSetting {
+    const char* name;
+    const char* winIni;  // null: no win.ini
+    int asked;
+};
+
+class DisplayScaleTest : public ::testing::TestWithParam<ScaleSetting> {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/tindo-scale.XXXXXX";
@@ -30,8 +36,8 @@ protected:
 };
 
 TEST_P(DisplayScaleTest, TheSettingReachesTheHostBeforeTheScreenSize) {
-    if (GetParam().first) {
-        std::ofstream(dir_ + "/win.ini") << GetParam().first;
+    if (GetParam().winIni) {
+        std::ofstream(dir_ + "/win.ini") << GetParam().winIni;
     }
     host::HeadlessHost& host = FreshHeadlessHost();
     host.SetScreenSize(800, 600);
@@ -39,14 +45,15 @@ TEST_P(DisplayScaleTest, TheSettingReachesTheHostBeforeTheScreenSize) {
     EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 800);
     EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 600);
     ReleaseDC(HWND(), screen);
-    EXPECT_EQ(host.PixelScalesAsked(), std::vector<int>{GetParam().second});
+    EXPECT_EQ(host.PixelScalesAsked(), std::vector<int>{GetParam().asked});
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DisplayScaleTest,
-                         ::testing::Values(std::make_pair(nullptr, 0),
-                                           std::make_pair("[Display]\r\nScale=2\r\n", 2),
-                                           std::make_pair("[display]\r\n scale = 0 \r\n", 0),
-                                           std::make_pair("[Display]\r\nScale=-1\r\n", -1),
-                                           std::make_pair("[Display]\r\nScale=lots\r\n", 0)));
+                         ::testing::Values(ScaleSetting{"NoWinIni", nullptr, 0},
+                                           ScaleSetting{"Two", "[Display]\r\nScale=2\r\n", 2},
+                                           ScaleSetting{"AnyCase", "[display]\r\n scale = 3 \r\n", 3},
+                                           ScaleSetting{"Negative", "[Display]\r\nScale=-1\r\n", -1},
+                                           ScaleSetting{"NotANumber", "[Display]\r\nScale=lots\r\n", 0}),
+                         [](const ::testing::TestParamInfo<ScaleSetting>& info) { return info.param.name; });
 
 }  // namespace
