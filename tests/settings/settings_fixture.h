@@ -16,6 +16,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("TINDO_WINDIR", windir.path().c_str(), 1);
+        UseTheCLocale();
         RegisterStringTable();
         std::memset(&Settings, 0x5A, sizeof Settings);
         Settings.LanguageIndex = 0;
