@@ -16,6 +16,9 @@ struct ResourceEntry {
 // Adds resources to the program's table; later entries of the same type and
 // name take precedence. The table is the instance's resources for any HINSTANCE.
 void RegisterResources(const ResourceEntry* entries, size_t count);
+// Takes every resource of the type and name away, as if the program lacked
+// it; tests use this. Resource handles found before are void afterwards.
+void UnregisterResources(LPCSTR type, LPCSTR name);
 
 struct ModuleExport {
     LPCSTR name;
