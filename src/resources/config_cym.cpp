@@ -34,10 +34,8 @@ constexpr ConfigTexts kTexts{
     "Gwneud i’r cloc grwydro o gwmpas y sgrin"_ansi,
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kTranslatedLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateCym = MakeConfigTemplate(kTexts, kTranslatedLayout, kItems);
+const DialogTemplate ConfigTemplateCym = kConfigTemplate<kTexts, kTranslatedLayout>;
 
 }  // namespace resources

@@ -32,10 +32,8 @@ constexpr ConfigTexts kTexts{
     "Make the clock drift around the screen",
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kEnglishLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateEng = MakeConfigTemplate(kTexts, kEnglishLayout, kItems);
+const DialogTemplate ConfigTemplateEng = kConfigTemplate<kTexts, kEnglishLayout>;
 
 }  // namespace resources

@@ -33,10 +33,8 @@ constexpr ConfigTexts kTexts{
     "Faire se déplacer l’horloge sur l’écran"_ansi,
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kTranslatedLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateFr = MakeConfigTemplate(kTexts, kTranslatedLayout, kItems);
+const DialogTemplate ConfigTemplateFr = kConfigTemplate<kTexts, kTranslatedLayout>;
 
 }  // namespace resources

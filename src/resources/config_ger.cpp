@@ -33,10 +33,8 @@ constexpr ConfigTexts kTexts{
     "Uhr über den Bildschirm wandern lassen"_ansi,
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kTranslatedLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateGer = MakeConfigTemplate(kTexts, kTranslatedLayout, kItems);
+const DialogTemplate ConfigTemplateGer = kConfigTemplate<kTexts, kTranslatedLayout>;
 
 }  // namespace resources

@@ -33,10 +33,8 @@ constexpr ConfigTexts kTexts{
     "Far spostare l’orologio sullo schermo"_ansi,
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kTranslatedLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateIt = MakeConfigTemplate(kTexts, kTranslatedLayout, kItems);
+const DialogTemplate ConfigTemplateIt = kConfigTemplate<kTexts, kTranslatedLayout>;
 
 }  // namespace resources

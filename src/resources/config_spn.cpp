@@ -33,10 +33,8 @@ constexpr ConfigTexts kTexts{
     "Hacer que el reloj se desplace por la pantalla"_ansi,
 };
 
-constexpr ConfigItems kItems = MakeConfigItems(kTexts, kTranslatedLayout);
-
 }  // namespace
 
-const DialogTemplate ConfigTemplateSpn = MakeConfigTemplate(kTexts, kTranslatedLayout, kItems);
+const DialogTemplate ConfigTemplateSpn = kConfigTemplate<kTexts, kTranslatedLayout>;
 
 }  // namespace resources

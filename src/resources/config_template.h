@@ -130,10 +130,15 @@ constexpr ConfigItems MakeConfigItems(const ConfigTexts& t, const ConfigLayout& 
     }};
 }
 
-constexpr DialogTemplate MakeConfigTemplate(const ConfigTexts& t, const ConfigLayout& l, const ConfigItems& items) {
-    return DialogTemplate{t.caption, kDialogStyle, 0, 0, l.cx, l.cy, kDialogFont, kDialogPoints,
-                          items.data(), kConfigItemCount};
-}
+template <const ConfigTexts& Texts, const ConfigLayout& Layout>
+inline constexpr ConfigItems kConfigItems = MakeConfigItems(Texts, Layout);
+
+// The template of a language's texts in a layout.
+template <const ConfigTexts& Texts, const ConfigLayout& Layout>
+inline constexpr DialogTemplate kConfigTemplate{
+    Texts.caption, kDialogStyle, 0, 0, Layout.cx, Layout.cy, kDialogFont, kDialogPoints,
+    kConfigItems<Texts, Layout>.data(), kConfigItemCount,
+};
 
 // The templates "AppConfigEng", "AppConfigFr", "AppConfigGer", "AppConfigIt",
 // "AppConfigSpn" and "AppConfigCym".

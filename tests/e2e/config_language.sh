@@ -20,12 +20,7 @@ read -r wx wy ww _ < <(e2e_window_geometry "$window")
 
 # Its own caption: the active caption's navy bar across the top, the title
 # in white on it.
-tries=40
-until e2e_screenshot "$shot" && [ "$(e2e_pixel "$shot" $((wx + 10)) $((wy + 8)))" = "000080" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no caption bar drawn (see $shot)"
-    sleep 0.1
-done
+e2e_wait_pixel "$shot" $((wx + 10)) $((wy + 8)) 000080 "no caption bar drawn"
 white=$(convert "$shot" -crop "$((ww - 20))x14+$((wx + 10))+$((wy + 4))" +repage -fill black +opaque white \
     -format '%[fx:mean*w*h]' info:)
 awk -v n="$white" 'BEGIN { exit !(n > 40) }' || e2e_fail "no title on the caption bar (see $shot)"

@@ -26,18 +26,14 @@ first=$E2E_LAST_PID
 window=$(e2e_wait_window "$first")
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 [ "$(xdotool getwindowname "$window")" = "Configuration" ] || e2e_fail "the window is not titled Configuration"
-read -r left _ right _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $3, $4, $5, $6 }')
-[ -n "$left" ] || e2e_fail "openbox does not frame the window"
+# _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+title=$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $5 }')
+[ "${title:-0}" -gt 0 ] || e2e_fail "openbox gives the window no title bar"
 read -r wx wy ww wh < <(e2e_window_geometry "$window")
 
 # The window is the dialog's client area: white from its very top, where
 # without a window manager the dialog's own navy caption would be.
-tries=40
-until e2e_screenshot "$shot" && [ "$(e2e_pixel "$shot" $((wx + ww / 2)) $((wy + 2)))" = "FFFFFF" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "the top of the window is not the dialog's client area (see $shot)"
-    sleep 0.1
-done
+e2e_wait_pixel "$shot" $((wx + ww / 2)) $((wy + 2)) FFFFFF "the top of the window is not the dialog's client area"
 navy=$(convert "$shot" -crop "${ww}x${wh}+${wx}+${wy}" +repage -fill white +opaque '#000080' -fill black \
     -opaque '#000080' -negate -format '%[fx:mean*w*h]' info:)
 awk -v n="$navy" 'BEGIN { exit !(n < 10) }' || e2e_fail "a caption bar inside the window (see $shot)"

@@ -265,7 +265,16 @@ struct FrameCase {
     bool ownCaption;
 };
 
-class FrameTest : public ConfigTest, public ::testing::WithParamInterface<FrameCase> {};
+class FrameTest : public ConfigTest, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    // What the window has above and around its client area, in height.
+    static int NonClientHeight(HWND window) {
+        RECT outer, client;
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        return (outer.bottom - outer.top) - client.bottom;
+    }
+};
 
 TEST_P(FrameTest, OneTitleBarWhateverFramesTheWindow) {
     host.SetWindowManager(GetParam().windowManager);
@@ -276,10 +285,9 @@ TEST_P(FrameTest, OneTitleBarWhateverFramesTheWindow) {
     driver
         .Then("Configuration",
               [&](HWND dialog) {
-                  RECT outer, client;
+                  captionHeight = NonClientHeight(dialog);
+                  RECT outer;
                   GetWindowRect(dialog, &outer);
-                  GetClientRect(dialog, &client);
-                  captionHeight = (outer.bottom - outer.top) - client.bottom;
                   EXPECT_EQ(host.Surfaces().at(0).width, outer.right - outer.left);
                   EXPECT_EQ(host.Surfaces().at(0).height, outer.bottom - outer.top);
                   top = host.Pixel(host.Surfaces().at(0).width / 2, 8);
@@ -287,10 +295,7 @@ TEST_P(FrameTest, OneTitleBarWhateverFramesTheWindow) {
               })
         .Then("About This Screen Saver",
               [&](HWND dialog) {
-                  RECT outer, client;
-                  GetWindowRect(dialog, &outer);
-                  GetClientRect(dialog, &client);
-                  aboutCaptionHeight = (outer.bottom - outer.top) - client.bottom;
+                  aboutCaptionHeight = NonClientHeight(dialog);
                   DialogDriver::Command(dialog, IDOK);
               })
         .Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, IDCANCEL); });
