@@ -27,7 +27,7 @@ constexpr ConfigTexts kTexts{
     "Ticiwch y blwch isod os ydych am i’r larwm newid lliw’r sgrin yn lle chwarae sain (bydd yn gwneud hyn beth "
     "bynnag os nad oes gennych gerdyn sain)."_ansi,
     "Dim sain larwm, newid lliw’r sgrin yn lle hynny."_ansi,
-    "Gosodiadau’r Larwm"_ansi,
+    "Gosodiadau’r larwm"_ansi,
     "Cyfrinair"_ansi,
     "Fel arfer, mae’r cloc yn aros yng nghanol y sgrin. I wneud iddo grwydro o gwmpas y sgrin, ticiwch y blwch "
     "isod."_ansi,

@@ -13,8 +13,8 @@ constexpr ConfigTexts kTexts{
     "Informazioni..."_ansi,
     "Cambia password"_ansi,
     "Password attiva"_ansi,
-    "Impostare la sveglia qui sotto. La sveglia funziona con un orologio di 12\u00A0ore, e soltanto se il salvaschermo "
-    "è effettivamente in funzione."_ansi,
+    "Impostare la sveglia qui sotto. Tenere presente che la sveglia usa un orologio di 12\u00A0ore e funziona "
+    "solo se il salvaschermo è davvero in esecuzione."_ansi,
     "ore"_ansi,
     "min"_ansi,
     "Sveglia attiva"_ansi,
