@@ -152,6 +152,17 @@ e2e_click() { xdotool click "${1:-1}"; }
 # e2e_screenshot FILE: the whole screen as an image file.
 e2e_screenshot() { import -window root "$1"; }
 
+# e2e_wait_pixel FILE X Y RRGGBB WHAT: screenshots into FILE until the pixel
+# at (X, Y) has the colour; fails saying WHAT is missing after 4 seconds.
+e2e_wait_pixel() {
+    local tries=40
+    until e2e_screenshot "$1" && [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$5 (see $1)"
+        sleep 0.1
+    done
+}
+
 # e2e_image_size FILE: prints "WIDTH HEIGHT".
 e2e_image_size() { identify -format '%w %h' "$1"; }
 

@@ -29,7 +29,8 @@ enum class EventType : uint8_t {
     FocusGained,
     FocusLost,
     Exposed,      // the host lost what was on screen; everything needs repainting
-    Quit,         // a termination signal or the host's close button
+    Quit,         // a termination signal
+    CloseAsked,   // the desktop's close button or the window manager's close request
 };
 
 enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
@@ -64,7 +65,11 @@ public:
     virtual bool Connect() = 0;
     // The size of the primary display in pixels.
     virtual void ScreenSize(int* width, int* height) = 0;
+    // True when a window manager gives a Desktop surface its frame and title
+    // bar, so that the window inside should draw neither.
+    virtual bool WindowManagerFrames() = 0;
     // Opens the one surface every window is composed into; null on failure.
+    // The caption is UTF-8.
     virtual Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) = 0;
     // Shows the given rectangles of the surface on the display.
     virtual void Flush(const Rect* rects, size_t count) = 0;

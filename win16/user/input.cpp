@@ -211,6 +211,9 @@ void TakeHostEvent(const host::Event& e) {
             windows().terminating = true;
             PostQuitMessage(0);
             break;
+        case host::EventType::CloseAsked:
+            CloseAskedByHost();
+            break;
     }
 }
 

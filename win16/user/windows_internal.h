@@ -41,6 +41,7 @@ struct Window {
     bool sizeSent = false;
     bool destroying = false;
     bool captionActive = false;
+    bool framedByHost = false;  // the desktop window, framed by a window manager
     std::vector<HWND> children;  // z-order, top first
     gdi::Region update;          // client coordinates
     bool erase = false;
@@ -58,6 +59,7 @@ struct WindowSystem {
     HWND systemModal;
     bool appActive = false;
     bool surfaceTried = false;
+    HWND surfaceWindow;  // the window the host surface opened for
     bool terminating = false;
     bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
 };
@@ -125,6 +127,8 @@ void SendToTopLevels(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Input from the host.
 void TakeHostEvent(const host::Event& event);
+// The desktop's close button: the surface's window hears SC_CLOSE.
+void CloseAskedByHost();
 void PollHost();
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove);
 bool InputWaiting();

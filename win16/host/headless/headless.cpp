@@ -118,6 +118,7 @@ void HeadlessHost::LoseFocus(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Fo
 void HeadlessHost::GainFocus(uint32_t atMs) { Push(atMs, MakeEvent(EventType::FocusGained)); }
 void HeadlessHost::Expose(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Exposed)); }
 void HeadlessHost::QuitAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Quit)); }
+void HeadlessHost::AskToCloseAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::CloseAsked)); }
 
 uint32_t HeadlessHost::Pixel(int x, int y) const {
     if (pixels_.empty() || x < 0 || y < 0 || x >= framebuffer_.width || y >= framebuffer_.height) {

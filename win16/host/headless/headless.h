@@ -46,6 +46,8 @@ public:
     void SetAutoCloseMessageBoxes(bool autoClose) { autoCloseBoxes_ = autoClose; }
     void SetAudioDevices(int count) { audioDevices_ = count; }
     void SetPlayFails(bool fails) { playFails_ = fails; }
+    // As if a window manager ran, which frames desktop surfaces.
+    void SetWindowManager(bool running) { windowManager_ = running; }
 
     // The input script. Times are absolute virtual milliseconds; events at
     // the same time come in the order they were added.
@@ -62,6 +64,8 @@ public:
     void GainFocus(uint32_t atMs);
     void Expose(uint32_t atMs);
     void QuitAt(uint32_t atMs);
+    // The close button of the desktop surface clicked.
+    void AskToCloseAt(uint32_t atMs);
 
     // Reading back.
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBB; 0 outside the surface
@@ -81,6 +85,7 @@ public:
     // Host.
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
+    bool WindowManagerFrames() override { return windowManager_; }
     Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) override;
     void Flush(const Rect* rects, size_t count) override;
     bool WaitEvent(Event* event, uint32_t deadlineMs) override;
@@ -110,6 +115,7 @@ private:
     bool clampWarps_ = false;
     bool autoCloseBoxes_ = true;
     bool playFails_ = false;
+    bool windowManager_ = false;
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     bool soundOnce_ = false;  // a sound played without loop, until it is stopped

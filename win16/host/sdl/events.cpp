@@ -78,6 +78,9 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             to->type = host::EventType::FocusLost;
             return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            to->type = host::EventType::CloseAsked;
+            return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (window_) {
                 AttachSurface();

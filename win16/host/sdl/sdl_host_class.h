@@ -31,6 +31,7 @@ public:
 
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
+    bool WindowManagerFrames() override;
     host::Framebuffer* OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) override;
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
