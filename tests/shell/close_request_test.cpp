@@ -76,6 +76,24 @@ TEST_F(CloseTest, TheRightPasswordEndsTheSaver) {
     EXPECT_LT(Now(), 1000u);
 }
 
+// A fast typist or a password manager: the waking key, the password and
+// Enter arrive together, before the prompt exists. They reach the prompt,
+// which opens once.
+TEST_F(CloseTest, APasswordTypedAheadInOneBurstEndsTheSaver) {
+    WritePasswordSettings("secret");
+    char line[] = "/s";
+    host.Key(100, 'X', 'x');
+    host.Type(100, "secret");
+    host.Key(100, VK_RETURN, '\r');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_LT(Now(), 1000u);
+    EXPECT_EQ(CountInTrace(trace, "password entered: match"), 1);
+    EXPECT_EQ(CountInTrace(trace, "password entered"), 1) << "one prompt";
+}
+
 TEST_F(CloseTest, TerminationUnderThePromptEndsTheSaverCleanly) {
     WritePasswordSettings("secret");
     char line[] = "/s";

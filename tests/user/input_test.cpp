@@ -251,3 +251,53 @@ TEST_F(WindowTest, ATransparentChildLetsTheMouseThroughToTheOneBeneath) {
     RunUntil(2);
     EXPECT_EQ(Only(WM_LBUTTONDOWN).at(0).window, inner);
 }
+
+// Input typed or clicked ahead waits in the queue as it came from the host:
+// its window is the one with the focus, the capture or under the pointer
+// when the program takes it, as the handling of earlier input left them.
+struct TypeAheadCase {
+    const char* name;
+    // Scripts two input events at the same moment; the first one's handler
+    // changes where input goes.
+    std::function<void(host::HeadlessHost&)> script;
+    UINT first, second;  // the messages the two events make
+};
+
+std::vector<TypeAheadCase> TypeAheadCases() {
+    return {
+        {"a key after the focus moves", [](host::HeadlessHost& h) { h.KeyDown(5, 'A', 'a'); h.KeyDown(5, 'B', 'b'); },
+         WM_KEYDOWN, WM_KEYDOWN},
+        {"a click after the capture is set",
+         [](host::HeadlessHost& h) { h.Press(5, 20, 20); h.Release(5, 20, 20); }, WM_LBUTTONDOWN, WM_LBUTTONUP},
+        {"a move after a window shows under the pointer",
+         [](host::HeadlessHost& h) { h.Press(5, 20, 20); h.MoveMouse(5, 25, 25); }, WM_LBUTTONDOWN, WM_MOUSEMOVE},
+    };
+}
+
+TEST_F(WindowTest, TypeAheadGoesWhereInputGoesWhenItIsTaken) {
+    for (const TypeAheadCase& c : TypeAheadCases()) {
+        SCOPED_TRACE(c.name);
+        HWND under = FullScreen();
+        HWND other = Popup(300, 300, 100, 100, WS_POPUP);
+        SetFocus(under);
+        Drain();
+        heard.clear();
+        handlers[c.first] = [&, first = c.first](HWND window, WPARAM, LPARAM, LRESULT*) {
+            if (window != under) return false;
+            if (first == WM_KEYDOWN) SetFocus(other);
+            if (first == WM_LBUTTONDOWN && c.second == WM_LBUTTONUP) SetCapture(other);
+            if (c.second == WM_MOUSEMOVE) SetWindowPos(other, HWND_TOP, 0, 0, 100, 100, SWP_SHOWWINDOW);
+            return true;
+        };
+        c.script(Host());
+        RunUntil(Host().Now() + 10);
+        std::vector<Heard> seconds = Only(c.second);
+        ASSERT_EQ(Only(c.first).size(), c.second == c.first ? 2u : 1u);
+        ASSERT_FALSE(seconds.empty());
+        EXPECT_EQ(seconds.back().window, other);
+        handlers.clear();
+        ReleaseCapture();
+        DestroyWindow(other);
+        DestroyWindow(under);
+    }
+}

@@ -147,7 +147,6 @@ BOOL DestroyWindow(HWND window) {
         if (!gone) continue;
         KillTimersOf(*it);
         RemoveMessagesFor(*it);
-        ForgetInputFor(*it);
         Unlink(*gone);
         if (s.focus == *it) s.focus = HWND();
         if (s.active == *it) s.active = HWND();

@@ -128,7 +128,6 @@ void TakeHostEvent(const host::Event& event);
 void PollHost();
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove);
 bool InputWaiting();
-void ForgetInputFor(HWND window);
 POINT LastPointer();  // where the pointer was at the last input event
 
 // The pointer's visibility follows the display count and the cursor.
