@@ -272,9 +272,8 @@ bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove) {
             it = remove ? q.erase(it) : it + 1;
             continue;
         }
-        bool windowMatches = !filter || m.hwnd == filter || IsChild(filter, m.hwnd);
         bool rangeMatches = (first == 0 && last == 0) || (m.message >= first && m.message <= last);
-        if (!windowMatches || !rangeMatches) {
+        if (!ForWindow(m.hwnd, filter) || !rangeMatches) {
             ++it;
             continue;
         }

@@ -111,6 +111,8 @@ private:
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     uint32_t sleepingWaits_ = 0;
+    static constexpr uint32_t kSpinLimit = 100000;
+    uint32_t emptyPolls_ = 0;  // polls in a row that found nothing, the clock standing still
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;
