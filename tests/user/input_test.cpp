@@ -301,3 +301,45 @@ TEST_F(WindowTest, TypeAheadGoesWhereInputGoesWhenItIsTaken) {
         DestroyWindow(under);
     }
 }
+
+// A window that takes the capture, or becomes the system-modal window, while
+// it is destroyed takes neither with it: afterwards the mouse reaches the
+// window under the pointer again.
+struct DyingHoldCase {
+    const char* name;
+    std::function<void(HWND)> take;
+    std::function<HWND()> held;
+};
+
+TEST_F(WindowTest, AWindowDestroyedWhileItTakesTheCaptureOrTheSystemModalStateLeavesNeither) {
+    std::vector<DyingHoldCase> cases = {
+        {"capture", [](HWND w) { SetCapture(w); }, [] { return GetCapture(); }},
+        {"system-modal", [](HWND w) { modal::SetSystemModalWindow(w); }, [] { return modal::SystemModalWindow(); }},
+    };
+    for (UINT when : {UINT(WM_DESTROY), UINT(WM_NCDESTROY)}) {
+        for (const DyingHoldCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (when == WM_DESTROY ? " at WM_DESTROY" : " at WM_NCDESTROY"));
+            HWND under = FullScreen();
+            HWND dying = Popup(300, 300, 50, 50);
+            Drain();
+            handlers[when] = [&, dying](HWND window, WPARAM, LPARAM, LRESULT*) {
+                if (window == dying) c.take(dying);
+                return false;
+            };
+            DestroyWindow(dying);
+            handlers.clear();
+            EXPECT_FALSE(c.held());
+            heard.clear();
+            Host().Click(Host().Now() + 1, 20, 20);
+            RunUntil(Host().Now() + 5);
+            std::vector<Heard> clicks = Only(WM_LBUTTONDOWN);
+            EXPECT_EQ(clicks.size(), 1u);
+            if (!clicks.empty()) {
+                EXPECT_EQ(clicks[0].window, under);
+            }
+            ReleaseCapture();
+            modal::SetSystemModalWindow(HWND());
+            DestroyWindow(under);
+        }
+    }
+}
