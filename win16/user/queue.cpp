@@ -120,6 +120,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT removal) {
     }
     if (InRange(WM_TIMER, first, last) && TimerMessage(window, msg, remove)) {
         Stamp(msg);
+        if (remove) KeepInputGrab();
         return TRUE;
     }
     return FALSE;

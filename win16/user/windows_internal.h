@@ -60,6 +60,8 @@ struct WindowSystem {
     bool surfaceTried = false;
     bool terminating = false;
     bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
+    bool grabHeld = false;      // the host said both grabs hold
+    bool grabRefusalSaid = false;
 };
 
 WindowSystem& windows();
@@ -134,6 +136,10 @@ void PollHost();
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove);
 bool InputWaiting();
 POINT LastPointer();  // where the pointer was at the last input event
+
+// While the saver runs, asks the host for the keyboard and pointer grab
+// again until it holds; the timer's ticks call it.
+void KeepInputGrab();
 
 // The pointer's visibility follows the display count and the cursor.
 void UpdatePointer();

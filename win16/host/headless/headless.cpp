@@ -212,9 +212,14 @@ void HeadlessHost::WarpPointer(int x, int y) {
 
 void HeadlessHost::ShowPointer(bool visible) { pointerVisible_ = visible; }
 
-void HeadlessHost::GrabInput(bool on) {
+bool HeadlessHost::GrabInput(bool on) {
     grabs_.push_back(on);
+    if (on && grabRefusals_ > 0) {
+        --grabRefusals_;
+        return false;
+    }
     grabbed_ = on;
+    return true;
 }
 
 bool HeadlessHost::Play(const PcmFormat& format, const void*, size_t bytes, bool loop) {

@@ -46,6 +46,9 @@ public:
     void SetAutoCloseMessageBoxes(bool autoClose) { autoCloseBoxes_ = autoClose; }
     void SetAudioDevices(int count) { audioDevices_ = count; }
     void SetPlayFails(bool fails) { playFails_ = fails; }
+    // The next `count` requests for the grab are refused, as when another
+    // client holds the keyboard or the pointer for a moment.
+    void SetGrabRefusals(int count) { grabRefusals_ = count; }
 
     // The input script. Times are absolute virtual milliseconds; events at
     // the same time come in the order they were added.
@@ -70,7 +73,7 @@ public:
     std::vector<Rect>& Flushed() { return flushed_; }
     std::vector<SoundCall>& Sounds() { return sounds_; }
     std::vector<MessageRecord>& Messages() { return messages_; }
-    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order
+    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order, refused ones too
     bool Grabbed() const { return grabbed_; }
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
@@ -89,7 +92,7 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
@@ -125,6 +128,7 @@ private:
     std::vector<MessageRecord> messages_;
     std::vector<bool> grabs_;
     bool grabbed_ = false;
+    int grabRefusals_ = 0;
     bool pointerVisible_ = true;
     std::vector<std::pair<int, int>> warps_;
 };
