@@ -61,7 +61,7 @@ struct WindowSystem {
     bool terminating = false;
     bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
     bool grabHeld = false;      // the host said both grabs hold
-    bool grabRefusalSaid = false;
+    bool grabRefusalSaid = false;  // the debug output said once that it waits for the grab
 };
 
 WindowSystem& windows();
