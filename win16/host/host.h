@@ -85,7 +85,9 @@ public:
     virtual void WarpPointer(int x, int y) = 0;
     virtual void ShowPointer(bool visible) = 0;
     // Keyboard and pointer grab plus inhibiting the desktop's own blanking.
-    virtual void GrabInput(bool on) = 0;
+    // True when the asked-for state holds: on, both grabs are had (another
+    // client may hold one for a while); off, both are released.
+    virtual bool GrabInput(bool on) = 0;
     // Number of sound output devices that can be opened.
     virtual int AudioDevices() = 0;
     // Plays the PCM samples once or, with loop, until StopSound; the data must

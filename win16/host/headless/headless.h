@@ -48,6 +48,9 @@ public:
     void SetPlayFails(bool fails) { playFails_ = fails; }
     // As if a window manager ran, which frames desktop surfaces.
     void SetWindowManager(bool running) { windowManager_ = running; }
+    // The next `count` requests for the grab are refused, as when another
+    // client holds the keyboard or the pointer for a moment.
+    void SetGrabRefusals(int count) { grabRefusals_ = count; }
 
     // The input script. Times are absolute virtual milliseconds; events at
     // the same time come in the order they were added.
@@ -74,7 +77,7 @@ public:
     std::vector<Rect>& Flushed() { return flushed_; }
     std::vector<SoundCall>& Sounds() { return sounds_; }
     std::vector<MessageRecord>& Messages() { return messages_; }
-    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order
+    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order, refused ones too
     bool Grabbed() const { return grabbed_; }
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
@@ -94,7 +97,7 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
@@ -121,6 +124,8 @@ private:
     bool soundOnce_ = false;  // a sound played without loop, until it is stopped
     uint32_t soundEndsAt_ = 0;
     uint32_t sleepingWaits_ = 0;
+    static constexpr uint32_t kSpinLimit = 100000;
+    uint32_t emptyPolls_ = 0;  // polls in a row that found nothing, the clock standing still
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;
@@ -133,6 +138,7 @@ private:
     std::vector<MessageRecord> messages_;
     std::vector<bool> grabs_;
     bool grabbed_ = false;
+    int grabRefusals_ = 0;
     bool pointerVisible_ = true;
     std::vector<std::pair<int, int>> warps_;
 };

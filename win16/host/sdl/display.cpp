@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
 
 namespace sdl_host {
 
@@ -38,6 +39,7 @@ bool SdlHostObject::Connect() {
     // get in the way of a full-screen saver.
     SDL_StopTextInput();
     connected_ = true;
+    SdlEventsUp();
     return true;
 }
 

@@ -125,8 +125,8 @@ static bool QuitEvent(host::Event* event) {
 }
 
 bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        SdlEventsUp();
     }
     for (;;) {
         if (TakeQuitRequest()) {

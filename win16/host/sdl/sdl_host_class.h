@@ -40,7 +40,7 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
@@ -54,7 +54,7 @@ private:
     // Re-reads the window surface after SDL replaced it (resize): the
     // framebuffer keeps its size, its pixels may move.
     void AttachSurface();
-    void ApplyGrab();
+    bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
     bool OpenAudio();
 
@@ -69,7 +69,7 @@ private:
     std::vector<uint32_t> ownPixels_;
     std::vector<SDL_Rect> flushRects_;
 
-    bool grabbed_ = false;
+    bool grabWanted_ = false;
 
     SDL_AudioDeviceID audioDevice_ = 0;
     SDL_AudioSpec audioSpec_{};  // what the open device plays
