@@ -23,45 +23,48 @@ const char Usage[] =
     "  /c, -c      open the configuration dialog\n"
     "  (nothing)   open the configuration dialog\n"
     "\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n"
     "  --write-pictures DIR\n"
     "              write the built-in pictures b.bmp, clock.bmp, balarm.bmp\n"
     "              and clock2.bmp into DIR, to edit and place in the\n"
     "              installation directory (InstallDir in tindo.ini)\n"
-    "  --help      show this text\n"
-    "  --version   show the version\n"
     "\n"
     "Settings live in tindo.ini in $TINDO_WINDIR, else $XDG_CONFIG_HOME/tindo,\n"
     "else ~/.config/tindo.\n";
 
-// The position of word among the arguments, or 0 when it is not there.
-int FindWord(int argc, char** argv, const char* word) {
+// The word after the given one, "" when it is the last; null when the
+// word is not there.
+const char* WordAfter(int argc, char** argv, const char* word) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], word) == 0) {
-            return i;
+            return i + 1 < argc ? argv[i + 1] : "";
         }
     }
-    return 0;
+    return nullptr;
 }
+
+bool HasWord(int argc, char** argv, const char* word) { return WordAfter(argc, argv, word) != nullptr; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (FindWord(argc, argv, "--help")) {
+    if (HasWord(argc, argv, "--help")) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (FindWord(argc, argv, "--version")) {
-        std::puts("tindo 1.0.0");
-        return 0;
-    }
     // Before any host is chosen: writing the pictures needs no display.
-    if (const int at = FindWord(argc, argv, "--write-pictures")) {
-        if (at + 1 >= argc || argv[at + 1][0] == '\0') {
+    if (const char* directory = WordAfter(argc, argv, "--write-pictures")) {
+        if (directory[0] == '\0') {
             std::fputs("tindo: --write-pictures needs a directory\n", stderr);
             return 2;
         }
         RegisterProgramResources();
-        return WritePictures(argv[at + 1]);
+        return WritePictures(directory);
+    }
+    if (HasWord(argc, argv, "--version")) {
+        std::puts("tindo 1.0.0");
+        return 0;
     }
     std::string joined;
     for (int i = 1; i < argc; ++i) {

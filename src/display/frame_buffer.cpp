@@ -72,7 +72,7 @@ void SetUpFrameBuffer() {
         return;
     }
     if (!Background->valid) {
-        GiveUp("the background picture cannot be loaded");
+        GiveUp("the saver has no background to draw on");
         return;
     }
     TakeColours(Background->colours);
@@ -89,7 +89,7 @@ void SetUpFrameBuffer() {
     void* bits = nullptr;
     HBITMAP bitmap = WinGCreateBitmap(FrameBuffer.hdc, Info(), &bits);
     if (!bitmap) {
-        GiveUp("not enough memory for the frame buffer");
+        GiveUp("cannot make the frame buffer");
         return;
     }
     FrameBuffer.bits = static_cast<BYTE*>(bits);

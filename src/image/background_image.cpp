@@ -15,11 +15,6 @@ void ReleasePicture(BITMAPINFOHEADER* picture) {
     GlobalFree(handle);
 }
 
-int16_t Rows(const BITMAPINFOHEADER* header) {
-    int16_t height = static_cast<int16_t>(header->biHeight);
-    return static_cast<int16_t>(height < 0 ? -height : height);
-}
-
 }  // namespace
 
 void image::CopyColourTable(const BITMAPINFOHEADER* picture, RGBQUAD* colours) {
@@ -36,20 +31,21 @@ BackgroundImage::BackgroundImage(LPCSTR name, int16_t width, int16_t height, WOR
     image::CopyColourTable(picture, colours);
     dib = CreateBlankDib(8, width, height);
     if (!dib) {
-        std::fprintf(stderr, "tindo: no %d x %d background can be made for %s\n", width, height, name);
+        bool tooWide = DWORD(width) * 8 + 31 >= 0x10000;
+        std::fprintf(stderr, "tindo: no %d x %d background can be made for %s: %s\n", width, height, name,
+                     tooWide ? "an image row holds at most 8188 pixels" : "there is no memory for it");
         ReleasePicture(picture);
         return;
     }
     lockedDib = static_cast<BITMAPINFOHEADER*>(GlobalLock(dib));
-    BYTE* bits = reinterpret_cast<BYTE*>(lockedDib) + lockedDib->biSize + 4 * lockedDib->biClrUsed;
+    BYTE* bits = image::PictureBits(lockedDib);
     std::memset(bits, LOBYTE(fill), lockedDib->biSizeImage);
     pictureWidth = static_cast<int16_t>(picture->biWidth);
-    pictureHeight = Rows(picture);
+    pictureHeight = image::PictureRows(picture);
     this->width = width;
     this->height = height;
-    const BYTE* pictureBits = reinterpret_cast<const BYTE*>(picture) + picture->biSize + 4 * picture->biClrUsed;
     DrawDibTransparent(lockedDib, bits, static_cast<int16_t>((width - pictureWidth) / 2),
-                       static_cast<int16_t>((height - pictureHeight) / 2), pictureBits, picture, 0);
+                       static_cast<int16_t>((height - pictureHeight) / 2), image::PictureBits(picture), picture, 0);
     GlobalUnlock(dib);
     lockedDib = nullptr;
     ReleasePicture(picture);

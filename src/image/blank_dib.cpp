@@ -34,7 +34,8 @@ HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height) {
     header.biClrUsed = bitsPerPixel == 8 ? 256 : bitsPerPixel == 4 ? 16 : 0;
     std::memcpy(bytes, &header, sizeof header);
     RGBQUAD* table = reinterpret_cast<RGBQUAD*>(bytes + sizeof header);
-    for (DWORD i = 0; i < header.biClrUsed; ++i) table[i] = DefaultColours[i % 16];
+    for (DWORD i = 0; i < header.biClrUsed; ++i)
+        table[i] = DefaultColours[i % 16];
     GlobalUnlock(block);
     return block;
 }

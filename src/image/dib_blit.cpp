@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "src/image/image.h"
+#include "src/image/picture_read.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ struct Layout {
 // Sizes are read as the 16-bit values that the loaders guarantee.
 Layout LayoutOf(const BITMAPINFOHEADER* header) {
     int16_t width = static_cast<int16_t>(header->biWidth);
-    int16_t height = static_cast<int16_t>(header->biHeight);
-    return Layout{width, height < 0 ? -int32_t(height) : height, height >= 0,
+    return Layout{width, image::PictureRows(header), static_cast<int16_t>(header->biHeight) >= 0,
                   DibStride(width, static_cast<int16_t>(header->biBitCount))};
 }
 
@@ -35,8 +35,8 @@ ptrdiff_t BottomRowStart(const Layout& image, int32_t x, int32_t top, int32_t ro
 
 }  // namespace
 
-void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y,
-                        const BYTE* srcBits, const BITMAPINFOHEADER* srcHeader, BYTE key) {
+void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y, const BYTE* srcBits,
+                        const BITMAPINFOHEADER* srcHeader, BYTE key) {
     if (!EightBit(dstHeader) || !EightBit(srcHeader)) return;
     Layout dst = LayoutOf(dstHeader);
     Layout src = LayoutOf(srcHeader);

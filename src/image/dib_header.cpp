@@ -40,17 +40,22 @@ bool Usable(const BITMAPINFOHEADER& header, image::Depth depth, image::Refusal* 
         return image::Refuse(why, "its height %ld is not between 1 and 32767 rows", long(header.biHeight));
     }
     if (DWORD(header.biWidth) * header.biBitCount + 31 >= 0x10000) {
-        return image::Refuse(why, "its rows of %ld pixels at %u bits are too long (64 KB of bits at most)",
-                      long(header.biWidth), unsigned(header.biBitCount));
+        return image::Refuse(why, "its rows of %ld pixels at %u bits are too long (65504 bits at most)",
+                             long(header.biWidth), unsigned(header.biBitCount));
     }
     DWORD colours = header.biClrUsed;
     if (colours == 0 && header.biBitCount <= 8) colours = 1u << header.biBitCount;
-    if (colours > LargestColourTable) return image::Refuse(why, "it names %lu colours (256 at most)", (unsigned long)colours);
+    if (colours > LargestColourTable) {
+        return image::Refuse(why, "it names %lu colours (256 at most)", (unsigned long)colours);
+    }
     if (depth == image::Depth::EightBit) {
         if (header.biBitCount != 8) {
-            return image::Refuse(why, "it has %u bits per pixel; the saver's pictures have 8", unsigned(header.biBitCount));
+            return image::Refuse(why, "it has %u bits per pixel; the saver's pictures have 8",
+                                 unsigned(header.biBitCount));
         }
-        if (header.biCompression != BI_RGB) return image::Refuse(why, "it is compressed; the saver reads only BI_RGB pictures");
+        if (header.biCompression != BI_RGB) {
+            return image::Refuse(why, "it is compressed; the saver reads only BI_RGB pictures");
+        }
     }
     return true;
 }
@@ -103,7 +108,8 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
         header = FromCoreHeader(raw);
         _llseek(file, -LONG(InfoHeaderSize - CoreHeaderSize), 1);
     } else if (header.biSize < InfoHeaderSize || header.biSize > 0xFFFF) {
-        return image::Refuse(why, "its header of %lu bytes is of no known form", (unsigned long)header.biSize), HGLOBAL();
+        image::Refuse(why, "its header of %lu bytes is of no known form", (unsigned long)header.biSize);
+        return HGLOBAL();
     } else if (header.biSize > InfoHeaderSize) {
         // The longer headers of later painting programs begin with the 40-byte
         // one; the block keeps that and the colour table follows the rest.
@@ -113,11 +119,7 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     if (!Usable(header, depth, why)) return HGLOBAL();
 
     WORD colours = DibColourCount(&header);
-    if (header.biSizeImage == 0) {
-        int16_t rows = static_cast<int16_t>(header.biHeight);
-        header.biSizeImage = DWORD(DibStride(int16_t(header.biWidth), int16_t(header.biBitCount))) *
-                             DWORD(rows < 0 ? -rows : rows);
-    }
+    if (header.biSizeImage == 0) header.biSizeImage = PixelArea(&header);
     if (header.biClrUsed == 0 && header.biBitCount <= 8) header.biClrUsed = 1u << header.biBitCount;
 
     // Zeroed, so that a table cut short by the end of the file reads as black.
@@ -131,8 +133,8 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
         int64_t pixels = int64_t(start) + offBits;
         if (pixels > 0x7FFFFFFF || _llseek(file, LONG(pixels), 0) != pixels) {
             GlobalFree(block);
-            return image::Refuse(why, "its pixels are said to begin at %lu, which it cannot reach", (unsigned long)offBits),
-                   HGLOBAL();
+            image::Refuse(why, "its pixels are said to begin at %lu, which it cannot reach", (unsigned long)offBits);
+            return HGLOBAL();
         }
     }
     return block;

@@ -3,35 +3,26 @@
 
 #include "src/display/display.h"
 #include "src/image/image.h"
+#include "src/image/picture_read.h"
 #include "src/shell/shell.h"
 
-namespace {
-
-const BYTE* PixelsOf(const BITMAPINFOHEADER* header) {
-    return reinterpret_cast<const BYTE*>(header) + header->biSize + 4 * header->biClrUsed;
-}
-
-int16_t Rows(const BITMAPINFOHEADER* header) {
-    int16_t height = static_cast<int16_t>(header->biHeight);
-    return static_cast<int16_t>(height < 0 ? -height : height);
-}
-
-}  // namespace
+using image::PictureBits;
+using image::PictureRows;
 
 void DrawSpriteToFrame(const BITMAPINFOHEADER* header, int16_t x, int16_t y, BYTE key) {
     if (FrameBuffer.bits != nullptr) {
-        DrawDibTransparent(&FrameBuffer.info.bmiHeader, FrameBuffer.bits, x, y, PixelsOf(header), header, key);
+        DrawDibTransparent(&FrameBuffer.info.bmiHeader, FrameBuffer.bits, x, y, PictureBits(header), header, key);
     }
-    PushDirtyRect(x, y, static_cast<int16_t>(header->biWidth), Rows(header));
+    PushDirtyRect(x, y, static_cast<int16_t>(header->biWidth), PictureRows(header));
 }
 
 void CopyRectToFrame(const BITMAPINFOHEADER* header, int16_t x, int16_t y, int16_t width, int16_t height) {
     // The screen, but never more than the images hold.
     int16_t screenWidth = std::min(ScreenWidth, static_cast<int16_t>(header->biWidth));
-    int16_t screenHeight = std::min(ScreenHeight, Rows(header));
+    int16_t screenHeight = std::min(ScreenHeight, PictureRows(header));
     if (FrameBuffer.bits != nullptr) {
         screenWidth = std::min(screenWidth, static_cast<int16_t>(FrameBuffer.info.bmiHeader.biWidth));
-        screenHeight = std::min(screenHeight, Rows(&FrameBuffer.info.bmiHeader));
+        screenHeight = std::min(screenHeight, PictureRows(&FrameBuffer.info.bmiHeader));
     }
     if (x < 0) {
         width = static_cast<int16_t>(width + x);
@@ -46,7 +37,7 @@ void CopyRectToFrame(const BITMAPINFOHEADER* header, int16_t x, int16_t y, int16
     if (y + height > screenHeight) height = static_cast<int16_t>(screenHeight - y);
     if (width < 0 || height < 0) return;
     if (FrameBuffer.bits != nullptr) {
-        CopyDibRect(&FrameBuffer.info.bmiHeader, FrameBuffer.bits, PixelsOf(header), header, x, y, width, height);
+        CopyDibRect(&FrameBuffer.info.bmiHeader, FrameBuffer.bits, PictureBits(header), header, x, y, width, height);
     }
     PushDirtyRect(x, y, width, height);
 }

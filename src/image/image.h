@@ -22,11 +22,18 @@ extern const RGBQUAD DefaultColours[16];
 LPSTR ResolvePicturePath(LPCSTR name);
 // OpenFile on ResolvePicturePath(name); HFILE_ERROR when it cannot be opened.
 HFILE OpenInstallFile(LPCSTR name, OFSTRUCT* ofstruct, UINT mode);
-// Reads the optional file header, the info header (40 or 12 bytes) and the
-// colour table into a new unlocked block, leaving the file at the pixels.
+// Reads the optional file header, the info header (40 or 12 bytes; a longer
+// one is kept as its first 40) and the colour table into a new unlocked
+// block, leaving the file at the pixels. 0 for a short or unusable header:
+// a size that does not fit 16 bits, a row of 65536 bits or more, more than
+// 256 colours.
 HGLOBAL ReadDibHeader(HFILE file);
 // The named picture as an unlocked block: the installation directory's file
 // first, the program's BITMAP resource of the same name after; 0 if neither.
+// A file that is refused (see ReadDibHeader, or fewer pixel bytes than its
+// rows need) is named on standard error with the reason, and the resource
+// is taken instead. The background and the sprite also refuse pictures that
+// are not 8-bit and uncompressed.
 HGLOBAL LoadDib(LPCSTR name);
 // LoadDib, locked. Release with GlobalHandle, GlobalUnlock and GlobalFree.
 BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);
@@ -37,14 +44,13 @@ HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
 // a stride is the signed distance from one processed row to the next.
 // TransparentBlit leaves destination bytes under source bytes equal to the
 // low byte of key unchanged.
-void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride,
-                     WORD key);
+void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key);
 void OpaqueBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride);
 
 // Draws a whole 8-bit picture at (x, y) of the destination, clipped to it,
 // key pixels left out.
-void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y,
-                        const BYTE* srcBits, const BITMAPINFOHEADER* srcHeader, BYTE key);
+void DrawDibTransparent(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, int16_t x, int16_t y, const BYTE* srcBits,
+                        const BITMAPINFOHEADER* srcHeader, BYTE key);
 // Copies a rectangle from one 8-bit image to the same place of another (the
 // background to the frame buffer); the caller keeps it inside both.
 void CopyDibRect(const BITMAPINFOHEADER* dstHeader, BYTE* dstBits, const BYTE* srcBits,

@@ -21,7 +21,7 @@ DWORD BytesLeft(HFILE file) {
 
 const char* Instead(LPCSTR name) {
     return FindResource(Instance, name, RT_BITMAP) ? "the built-in picture of that name is shown instead"
-                                                    : "there is no built-in picture of that name";
+                                                   : "there is no built-in picture of that name";
 }
 
 HGLOBAL LoadResourcePicture(LPCSTR name, image::Depth depth) {
@@ -44,8 +44,7 @@ HGLOBAL image::ReadPicture(HFILE file, Depth depth, Refusal* why) {
     const BITMAPINFOHEADER* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(block));
     DWORD offset = header->biSize + 4u * DibColourCount(header);
     DWORD promised = header->biSizeImage;
-    int16_t rows = static_cast<int16_t>(header->biHeight);
-    DWORD area = DWORD(DibStride(int16_t(header->biWidth), int16_t(header->biBitCount))) * DWORD(rows < 0 ? -rows : rows);
+    DWORD area = PixelArea(header);
     GlobalUnlock(block);
 
     // Never more room than the file can fill, so that a header promising

@@ -27,6 +27,14 @@ HGLOBAL ReadPicture(HFILE file, Depth depth, Refusal* why);
 // reported on standard error and the built-in picture of the name is taken.
 HGLOBAL LoadPicture(LPCSTR name, Depth depth);
 
+// The rows of a picture, whatever their order.
+int16_t PictureRows(const BITMAPINFOHEADER* header);
+// Bytes of pixels a picture's rows take: its row length times its rows.
+DWORD PixelArea(const BITMAPINFOHEADER* header);
+// The first pixel byte of a block whose header says how many colours it holds.
+const BYTE* PictureBits(const BITMAPINFOHEADER* header);
+BYTE* PictureBits(BITMAPINFOHEADER* header);
+
 // The first 256 colours of a loaded picture, black past the end of a shorter table.
 void CopyColourTable(const BITMAPINFOHEADER* picture, RGBQUAD* colours);
 

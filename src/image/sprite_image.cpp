@@ -15,8 +15,7 @@ SpriteImage::SpriteImage(LPCSTR name, BYTE key)
     Trace("Loaded OK\n");
     lockedDib = static_cast<BITMAPINFOHEADER*>(GlobalLock(dib));
     width = static_cast<int16_t>(lockedDib->biWidth);
-    int16_t rows = static_cast<int16_t>(lockedDib->biHeight);
-    height = static_cast<int16_t>(rows < 0 ? -rows : rows);
+    height = image::PictureRows(lockedDib);
     image::CopyColourTable(lockedDib, colours);
     GlobalUnlock(dib);
     lockedDib = nullptr;

@@ -19,12 +19,12 @@ void PutLittle(std::vector<BYTE>& out, DWORD value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<BYTE>(value >> (8 * i)));
 }
 
+DWORD Little32(const BYTE* at) { return DWORD{at[0]} | DWORD{at[1]} << 8 | DWORD{at[2]} << 16 | DWORD{at[3]} << 24; }
+
 // The 14-byte file header a picture file starts with; a resource lacks it.
 std::vector<BYTE> PictureFile(const BYTE* dib, DWORD size) {
     std::vector<BYTE> file;
-    DWORD headerSize = 0, colours = 0;
-    std::memcpy(&headerSize, dib, 4);
-    std::memcpy(&colours, dib + 32, 4);
+    const DWORD headerSize = Little32(dib), colours = Little32(dib + 32);
     file.push_back('B');
     file.push_back('M');
     PutLittle(file, 14 + size, 4);

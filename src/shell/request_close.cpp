@@ -23,8 +23,9 @@ void RequestClose(HWND owner) {
         return;
     }
     // The prompt sat in the top-left corner: the next frame copies that area
-    // back from the frame buffer, which the prompt never covered.
-    DirtyRectList.count = 1;
-    DirtyRectList.entries[0] = DirtyRect{0, 0, PictureWidth, PictureHeight};
+    // back from the frame buffer, which the prompt never covered. What is
+    // listed stays listed: the clock wiped by the last frame must still leave
+    // the screen, or a sliver of it stays behind outside that area.
+    PushDirtyRect(0, 0, PictureWidth, PictureHeight);
     MouseCloseGuard = 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "win16/gdi/text.h"
+#include "win16/user/icon_image.h"
 
 namespace {
 
@@ -131,8 +132,9 @@ TEST_F(DialogTest, AMissingTemplateGivesMinusOne) {
 
 namespace {
 
-int navyPixels = 0;
-int redPixels = 0;
+// How many of the icon's shown pixels the About box showed as they are.
+int iconPixels = 0;
+int matchingPixels = 0;
 
 BOOL LookAtIcon(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -146,11 +148,17 @@ BOOL LookAtIcon(HWND dialog, UINT message, WPARAM, LPARAM) {
         ClientToScreen(dialog, &origin);
         const int left = origin.x + Scale(250, units.x, 4);
         const int top = origin.y + Scale(5, units.y, 8);
-        for (int y = top; y < top + 32; ++y) {
-            for (int x = left; x < left + 32; ++x) {
-                const uint32_t p = DialogTest::CurrentHost().Pixel(x, y);
-                navyPixels += p == 0x000080;
-                redPixels += p == 0xC00000;
+        HRSRC found = FindResource(HINSTANCE(1), "MY_ICON", RT_ICON);
+        dialogs::IconPixels icon;
+        if (dialogs::DecodeIconImage(static_cast<const BYTE*>(LockResource(LoadResource(HINSTANCE(1), found))),
+                                     SizeofResource(HINSTANCE(1), found), &icon)) {
+            for (int y = 0; y < icon.side; ++y) {
+                for (int x = 0; x < icon.side; ++x) {
+                    const uint32_t argb = icon.argb[static_cast<size_t>(y) * icon.side + x];
+                    if ((argb >> 24) == 0) continue;
+                    ++iconPixels;
+                    matchingPixels += DialogTest::CurrentHost().Pixel(left + x, top + y) == (argb & 0xFFFFFF);
+                }
             }
         }
         EndDialog(dialog, 1);
@@ -161,8 +169,8 @@ BOOL LookAtIcon(HWND dialog, UINT message, WPARAM, LPARAM) {
 
 TEST_F(DialogTest, TheAboutBoxShowsTheProgramsIcon) {
     EXPECT_EQ(DialogBox(HINSTANCE(), "AppAbout", HWND(), LookAtIcon), 1);
-    EXPECT_GT(navyPixels, 50) << "the clock's rim";
-    EXPECT_GT(redPixels, 3) << "the hands' pivot";
+    EXPECT_GT(iconPixels, 32 * 32 / 2) << "the clock fills most of the icon";
+    EXPECT_EQ(matchingPixels, iconPixels);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/resources/resource_reader.h"
+#include "win16/host/headless/headless.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ TEST_F(BeepTest, HoldsFourIdenticalBurstsAndSilenceBetween) {
 TEST_F(BeepTest, EachBurstRampsToItsPeakAtTwoKilohertz) {
     ASSERT_EQ(wave.size, 44u + Rate);
     int highest = 0, lowest = 255;
-    for (int i = 0; i < BurstLength; ++i) highest = std::max<int>(highest, pcm()[i]), lowest = std::min<int>(lowest, pcm()[i]);
+    for (int i = 0; i < BurstLength; ++i)
+        highest = std::max<int>(highest, pcm()[i]), lowest = std::min<int>(lowest, pcm()[i]);
     EXPECT_EQ(highest, 128 + 114);
     EXPECT_EQ(lowest, 128 - 114);
     const int ramp = Rate / 100;  // 10 ms
@@ -88,6 +90,24 @@ TEST_F(BeepTest, EachBurstRampsToItsPeakAtTwoKilohertz) {
     for (int i = ramp; i < BurstLength - ramp; ++i) rises += pcm()[i] <= 128 && pcm()[i + 1] > 128;
     const double hertz = rises / ((BurstLength - 2.0 * ramp) / Rate);
     EXPECT_NEAR(hertz, 2048, 2048 * 0.02);
+}
+
+// The saver loops the beep straight from its resource: the player takes it
+// whole, in its own format.
+TEST_F(BeepTest, ThePlayerLoopsItAsOneSecondOfMonoPcm) {
+    static host::HeadlessHost player;
+    host::Install(&player);
+    player.Sounds().clear();
+    ASSERT_TRUE(sndPlaySound(reinterpret_cast<LPCSTR>(wave.data), SND_ASYNC | SND_MEMORY | SND_LOOP));
+    sndPlaySound(nullptr, SND_ASYNC);
+    const auto& sounds = player.Sounds();
+    const auto play = std::find_if(sounds.begin(), sounds.end(), [](const auto& call) { return call.play; });
+    ASSERT_NE(play, sounds.end());
+    EXPECT_TRUE(play->loop);
+    EXPECT_EQ(play->format.rate, Rate);
+    EXPECT_EQ(play->format.channels, 1);
+    EXPECT_EQ(play->format.bits, 8);
+    EXPECT_EQ(play->bytes, static_cast<size_t>(Rate));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <queue>
 
 #include "tests/resources/resource_reader.h"
@@ -15,6 +16,8 @@ struct PictureCase {
     int32_t width;
     int32_t height;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureFormatTest : public ::testing::TestWithParam<PictureCase> {};
 
@@ -39,8 +42,7 @@ TEST_P(PictureFormatTest, IsAnEightBitBottomUpPictureWithAFullTable) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFormatTest,
                          ::testing::Values(PictureCase{"b.bmp", 640, 480}, PictureCase{"clock.bmp", 360, 355},
-                                           PictureCase{"balarm.bmp", 640, 480},
-                                           PictureCase{"clock2.bmp", 360, 357}),
+                                           PictureCase{"balarm.bmp", 640, 480}, PictureCase{"clock2.bmp", 360, 357}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              return name.substr(0, name.find('.'));
@@ -62,15 +64,18 @@ TEST(PictureTableTest, AllFourShareOneTableWithTheFixedEntriesAndNoPureGreen) {
 // The hands are drawn in RGB colours that the frame buffer, whose table is
 // this one with entry 0 black, turns into its nearest entries.
 TEST(PictureTableTest, TheHandColoursFindTheirOwnEntries) {
-    std::vector<Colour> frame = Picture("clock.bmp").Table();
+    const std::vector<Colour> pictures = Picture("clock.bmp").Table();
+    std::vector<Colour> frame = pictures;
     frame[0] = Colour{0, 0, 0};
-    EXPECT_EQ(NearestEntry(frame, Colour{255, 255, 255}), 255);
-    EXPECT_EQ(NearestEntry(frame, Colour{255, 217, 27}), 127);
-    EXPECT_EQ(NearestEntry(frame, Colour{0, 0, 0}), 0);
-    const Colour tip = frame[NearestEntry(frame, Colour{0, 255, 0})];
-    EXPECT_GE(tip.g, 200);
-    EXPECT_LE(tip.r, 80);
-    EXPECT_LE(tip.b, 100);
+    for (const std::vector<Colour>& table : {pictures, frame}) {
+        EXPECT_EQ(NearestEntry(table, Colour{255, 255, 255}), 255);
+        EXPECT_EQ(NearestEntry(table, Colour{255, 217, 27}), 127);
+        EXPECT_EQ(NearestEntry(table, Colour{0, 0, 0}), 0);
+        const Colour tip = table[NearestEntry(table, Colour{0, 255, 0})];
+        EXPECT_GE(tip.g, 200);
+        EXPECT_LE(tip.r, 80);
+        EXPECT_LE(tip.b, 100);
+    }
 }
 
 TEST(PictureTableTest, TheBackgroundsAreOneIndexThroughout) {
@@ -90,6 +95,8 @@ struct ClockCase {
     int key;
     int cx, cy;  // where the hands turn
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 
 class ClockPictureTest : public ::testing::TestWithParam<ClockCase> {};
 
@@ -166,7 +173,7 @@ TEST_P(ClockPictureTest, TheDialLetsEveryHandShow) {
     const ClockCase& c = GetParam();
     const Picture picture(c.name);
     for (int degrees = 15; degrees < 360; degrees += 30) {
-        for (double r : {0.0, 40.0, 70.0}) {
+        for (double r : {25.0, 45.0, 70.0}) {
             const double a = degrees * 3.14159265358979 / 180;
             const Colour dial = picture.Entry(picture.At(static_cast<int>(std::lround(c.cx + r * std::sin(a))),
                                                          static_cast<int>(std::lround(c.cy - r * std::cos(a)))));

@@ -38,7 +38,7 @@ struct ScreenCase {
 
 class WrongPasswordTest : public CloseTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaAsTheOneDirtyRectangle) {
+TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaListedAfterWhatWasPending) {
     host.SetScreenSize(GetParam().width, GetParam().height);
     WritePasswordSettings("secret");
     ASSERT_EQ(Start("/s"), 1);
@@ -50,11 +50,15 @@ TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaAsTheOneDirtyRect
     std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_EQ(QuitAccepted, 0);
     EXPECT_TRUE(IsWindow(MainWindow));
-    ASSERT_EQ(DirtyRectList.count, 1);
-    EXPECT_EQ(DirtyRectList.entries[0].x, 0);
-    EXPECT_EQ(DirtyRectList.entries[0].y, 0);
-    EXPECT_EQ(DirtyRectList.entries[0].width, 640);
-    EXPECT_EQ(DirtyRectList.entries[0].height, 480);
+    // Frames ran under the prompt: the last one left the clock's wipe.
+    ASSERT_EQ(DirtyRectList.count, 2);
+    EXPECT_EQ(DirtyRectList.entries[0].x, GetParam().width / 2 - 179);
+    EXPECT_EQ(DirtyRectList.entries[0].y, GetParam().height / 2 - 177);
+    EXPECT_EQ(DirtyRectList.entries[0].width, 360);
+    EXPECT_EQ(DirtyRectList.entries[1].x, 0);
+    EXPECT_EQ(DirtyRectList.entries[1].y, 0);
+    EXPECT_EQ(DirtyRectList.entries[1].width, 640);
+    EXPECT_EQ(DirtyRectList.entries[1].height, 480);
     EXPECT_EQ(CountInTrace(trace, "password entered: no match"), 1);
     EXPECT_EQ(trace.find("wrong"), std::string::npos) << "the trace holds no password";
     EXPECT_EQ(trace.find(Settings.Password), std::string::npos);
@@ -122,7 +126,9 @@ TEST_F(CloseTest, ARequestAfterAnAcceptedOneShowsNoPrompt) {
     MouseCloseGuard = 1;
     RequestClose(HWND());
     EXPECT_EQ(Now(), acceptedAt) << "no prompt waited for input";
-    EXPECT_EQ(DirtyRectList.count, 1);
+    ASSERT_GE(DirtyRectList.count, 3);
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 2].x, 1) << "what was listed stays listed";
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 1].width, 640);
     EXPECT_EQ(MouseCloseGuard, 0);
     MSG msg;
     int quits = 0;
@@ -187,6 +193,58 @@ TEST_F(CloseTest, AltF4DoesNotCloseTheSaverByItself) {
     }
     EXPECT_TRUE(IsWindow(MainWindow));
     EXPECT_EQ(QuitAccepted, 0);
+}
+
+// After a refusal the guard is down, so the deactivation that the next
+// prompt's opening brings runs the mouse test, which finds the pointer still
+// far; the countdown ends under the prompt too. Neither opens a second
+// prompt: the one open answers for all.
+TEST_F(CloseTest, OnePromptAtMostWhateverComesWhileItIsOpen) {
+    WritePasswordSettings("secret");
+    char line[] = "/s";
+    host.MoveMouse(100, 300, 300);
+    host.MoveMouse(200, 400, 300);
+    host.Type(300, "wrong");
+    host.Key(400, VK_RETURN, '\r');
+    host.Key(600, 'A', 'a');
+    host.Type(1000, "secret");
+    host.Key(1200, VK_RETURN, '\r');
+    AutoStopCountdown = 30;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountInTrace(trace, "password entered"), 2) << trace;
+    EXPECT_EQ(CountInTrace(trace, "password entered: match"), 1);
+    EXPECT_EQ(QuitAccepted, 1);
+    EXPECT_LT(AutoStopCountdown, 0) << "the countdown ran out under the second prompt";
+    EXPECT_GE(Now(), 1200u);
+    EXPECT_LT(Now(), 2000u);
+}
+
+TEST_F(CloseTest, ARequestWhileThePromptIsOpenReturnsAtOnceAndLeavesTheListAlone) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    DialogDriver driver(host);
+    int16_t countInside = -1;
+    uint32_t askedAt = 0, returnedAt = 1;
+    DirtyRect last{};
+    driver.Then("Dialog", [&](HWND) {
+        PushDirtyRect(1, 2, 3, 4);
+        askedAt = Now();
+        RequestClose(HWND());
+        returnedAt = Now();
+        countInside = DirtyRectList.count;
+        last = DirtyRectList.entries[DirtyRectList.count - 1];
+        AnswerPrompt("wrong");
+    });
+    RequestClose(HWND());
+    ASSERT_TRUE(driver.Done());
+    EXPECT_EQ(returnedAt, askedAt) << "no prompt waited for input";
+    EXPECT_GE(countInside, 1);
+    EXPECT_EQ(last.x, 1) << "the list was not reset";
+    EXPECT_EQ(last.height, 4);
+    EXPECT_EQ(QuitAccepted, 0);
+    EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 1].width, 640) << "the outer request's refusal";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/shell/fixture_pictures.h"
 #include "win16/host/host.h"
 #include "win16/user/testing.h"
 
@@ -29,6 +30,7 @@ void ShellTest::SetUp() {
     host::Install(&host);
     ResetWindowSystem();
     RegisterProgramResources();
+    RegisterFixturePictures();
     RegisterWinGModule();
     ResetShellValues();
     ResetDisplayValues();

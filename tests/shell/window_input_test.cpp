@@ -185,6 +185,9 @@ TEST_F(InputTest, TheSecondPressOfADoubleClickArrivesAsADoubleClick) {
 
 TEST_F(InputTest, TheFiveHundredThousandthTickAsksToClose) {
     StartSaver(0);
+    // The countdown runs paused or not; half a million frames would only
+    // slow the suite.
+    Paused = 1;
     for (int32_t tick = 1; tick < 500000; ++tick) {
         SendMessage(MainWindow, WM_TIMER, 1, 0);
     }

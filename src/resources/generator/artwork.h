@@ -22,9 +22,9 @@ struct ColourTable {
     std::array<Rgb, 256> entries;
 };
 
-inline constexpr int GroundIndex = 0;       // (8, 8, 8): the normal ground and key
-inline constexpr int AlarmKeyIndex = 63;    // the alarm picture's key: a green no picture uses
-inline constexpr int YellowIndex = 127;     // (255, 217, 27): the alarm ground
+inline constexpr int GroundIndex = 0;     // (8, 8, 8): the normal ground and key
+inline constexpr int AlarmKeyIndex = 63;  // the alarm picture's key: a green no picture uses
+inline constexpr int YellowIndex = 127;   // (255, 217, 27): the alarm ground
 inline constexpr int WhiteIndex = 255;
 
 // Material ramps of the table; each maps a shade from 0 (dark) to 1 (bright).
@@ -37,7 +37,8 @@ inline constexpr Rgb EdgeDark{22, 22, 26};  // the thin dark rim round every par
 Rgb DialMid();                              // the dial shade the numerals blend from
 
 const ColourTable& SharedColours();
-// The entry nearest to a colour, never one of the refused indices.
+// The entry nearest to a colour as the eye weighs it, never one of the
+// refused indices (-1 refuses none).
 int NearestIndex(const ColourTable& table, Rgb colour, int refusedA, int refusedB);
 
 // A picture of colour indices, top row first.
@@ -48,19 +49,22 @@ struct IndexedPicture {
 };
 
 // The clock in full colour with its coverage: what the saver's pictures and
-// the icon are made from. (cx, cy) is the dial's centre in continuous
-// coordinates; scale is pixels per unit of the 360 x 355 design.
+// the icon are made from.
 struct CoverageImage {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> colour;      // the clock where it covers the pixel
-    std::vector<double> cover;    // 0 ground only, 1 clock only
+    std::vector<Rgb> colour;    // the clock where it covers the pixel
+    std::vector<double> cover;  // 0 ground only, 1 clock only
 };
 
-// The hands are drawn only on the icon: the pictures carry the dial alone.
+// The icon shows the hands at ten past ten, a plain dial and a broader
+// case; the pictures carry the dial alone, the saver draws the hands.
 struct SceneOptions {
-    bool hands = false;
+    bool icon = false;
 };
+// (cx, cy) is where the dial's centre falls, in pixels from the top-left
+// corner of the image; scale is image pixels per pixel of the picture's
+// design; each pixel is the mean of samples x samples points.
 CoverageImage RenderClock(int width, int height, double cx, double cy, double scale, int samples,
                           const SceneOptions& options);
 
@@ -68,6 +72,8 @@ CoverageImage RenderClock(int width, int height, double cx, double cy, double sc
 // with the font at fontPath. Returns false with a reason when it cannot.
 bool DrawNumerals(CoverageImage& image, double cx, double cy, const std::string& fontPath, std::string* error);
 
+// The clock seen over its ground, each pixel the nearest entry of the table:
+// groundIndex where the clock covers nothing, refusedIndex nowhere.
 IndexedPicture Quantise(const CoverageImage& image, Rgb ground, int groundIndex, int refusedIndex);
 IndexedPicture SolidPicture(int width, int height, int index);
 

@@ -1,11 +1,12 @@
 // The twin-bell alarm clock seen from the front, as shapes with their
 // materials: what colour the clock has at a point, if any. Units are pixels
 // of the 360 x 355 picture, measured from the dial's centre, y downwards.
+#include "src/resources/generator/clock_scene.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "src/resources/generator/artwork.h"
-#include "src/resources/generator/clock_scene.h"
 
 namespace artwork {
 
@@ -79,6 +80,7 @@ Vec Bulge(double dx, double dy, double radius) {
 struct Surface {
     double inside = -1;
     Rgb colour;
+    bool rimmed = true;  // a thin dark rim round the part's outline
 };
 
 Surface Ball(double px, double py, double cx, double cy, double radius) {
@@ -119,6 +121,7 @@ Surface DialAt(double px, double py, double radius, bool marks) {
     const double r = std::hypot(px, py);
     Surface s;
     s.inside = radius - r;
+    s.rimmed = false;  // the bezel's shade on the dial stands for its rim
     if (s.inside <= 0) return s;
     const double rr = r / radius;
     double shade = 0.66 - 0.22 * rr * rr + 0.1 * (-(px + py) / (radius * 1.4142));
@@ -172,14 +175,12 @@ Surface BellAt(double px, double py, int side) {
     if (lip > 0) {
         s.inside = lip * 6.5;
         const double nz = std::sqrt(std::max(1 - lipAlong * lipAlong, 0.0));
-        const Vec n = Normalised(Vec{lipAlong * ax + lipAcross * 0.3 * -ay, lipAlong * ay + lipAcross * 0.3 * ax,
-                                     nz});
+        const Vec n = Normalised(Vec{lipAlong * ax + lipAcross * 0.3 * -ay, lipAlong * ay + lipAcross * 0.3 * ax, nz});
         s.colour = ChromeAt(n);
         return s;
     }
     // The bell's post, from the case to the mouth.
-    return Bar(px, py, ax * (ClockGeometry::CaseRadius - 8), ay * (ClockGeometry::CaseRadius - 8), bx, by, 4.5,
-               4.5);
+    return Bar(px, py, ax * (ClockGeometry::CaseRadius - 8), ay * (ClockGeometry::CaseRadius - 8), bx, by, 4.5, 4.5);
 }
 
 // The hammer between the bells: a post from the top of the case with a
@@ -221,15 +222,18 @@ Surface HandsAt(double px, double py) {
 }  // namespace
 
 bool ClockColourAt(double px, double py, const SceneOptions& options, Rgb* colour) {
-    Surface parts[10];
+    Surface parts[11];
     int count = 0;
-    if (options.hands) parts[count++] = HandsAt(px, py);
+    if (options.icon) parts[count++] = HandsAt(px, py);
+    // The hands begin 10 to 15 pixels out; the boss they turn on fills the
+    // middle.
+    if (!options.icon) parts[count++] = Ball(px, py, 0, 0, ClockGeometry::BossRadius);
     // Shrunk to an icon, the marks would blur into a grey ring and the thin
     // case would vanish: the icon's dial is plain and its case broader.
-    const double dialRadius = options.hands ? ClockGeometry::DialRadius - 16 : ClockGeometry::DialRadius;
-    parts[count++] = DialAt(px, py, dialRadius, !options.hands);
-    parts[count++] = RingAt(px, py, dialRadius, ClockGeometry::BezelRadius - (options.hands ? 8 : 0), true, -1.1, 1.2);
-    parts[count++] = RingAt(px, py, ClockGeometry::BezelRadius - (options.hands ? 8 : 0), ClockGeometry::CaseRadius,
+    const double dialRadius = options.icon ? ClockGeometry::DialRadius - 16 : ClockGeometry::DialRadius;
+    parts[count++] = DialAt(px, py, dialRadius, !options.icon);
+    parts[count++] = RingAt(px, py, dialRadius, ClockGeometry::BezelRadius - (options.icon ? 8 : 0), true, -1.1, 1.2);
+    parts[count++] = RingAt(px, py, ClockGeometry::BezelRadius - (options.icon ? 8 : 0), ClockGeometry::CaseRadius,
                             false, 0.1, 1.45);
     parts[count++] = HammerAt(px, py);
     parts[count++] = BellAt(px, py, -1);
@@ -238,11 +242,9 @@ bool ClockColourAt(double px, double py, const SceneOptions& options, Rgb* colou
     parts[count++] = FootAt(px, py, 1);
     for (int i = 0; i < count; ++i) {
         if (parts[i].inside > 0) {
-            // Every part but the dial has a thin dark rim, so that parts in
-            // front stand clear of those behind and the outline blends into
-            // the ground through one colour.
-            const bool dial = i == (options.hands ? 1 : 0);
-            *colour = (!dial && parts[i].inside < EdgeWidth) ? EdgeDark : parts[i].colour;
+            // The rims keep parts in front clear of those behind, and the
+            // outline blends into the ground through one colour.
+            *colour = (parts[i].rimmed && parts[i].inside < EdgeWidth) ? EdgeDark : parts[i].colour;
             return true;
         }
     }

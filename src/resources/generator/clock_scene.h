@@ -15,6 +15,7 @@ struct ClockGeometry {
     static constexpr double MinuteInner = 130;
     static constexpr double FiveInner = 125;
     static constexpr double NumeralOuter = 121;
+    static constexpr double BossRadius = 9.5;
     static constexpr double BezelRadius = 150;
     static constexpr double CaseRadius = 161;
     static constexpr double BellAngle = 41;      // degrees from twelve

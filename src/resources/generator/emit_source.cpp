@@ -8,9 +8,10 @@ namespace artwork {
 bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
-    std::fputs("// Made at build time by the resource generator (src/resources/generator/).\n"
-               "#include \"src/resources/embedded_art.h\"\n\nnamespace embedded {\n\n",
-               out);
+    std::fputs(
+        "// Made at build time by the resource generator (src/resources/generator/).\n"
+        "#include \"src/resources/embedded_art.h\"\n\nnamespace embedded {\n\n",
+        out);
     for (const NamedBlob& blob : blobs) {
         std::fprintf(out, "static const unsigned char %sBytes[] =\n", blob.symbol.c_str());
         for (size_t i = 0; i < blob.bytes.size(); i += 32) {

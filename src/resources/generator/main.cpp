@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const ColourTable& table = SharedColours();
-    SceneOptions withHands;
-    withHands.hands = true;
-    const CoverageImage small = RenderClock(32, 32, 16, 16, 32.0 / 362, 12, withHands);
+    SceneOptions icon;
+    icon.icon = true;
+    const CoverageImage small = RenderClock(32, 32, 16, 16, 32.0 / 362, 12, icon);
 
     const std::vector<NamedBlob> blobs = {
         {"BackgroundPicture", PackDib(SolidPicture(640, 480, GroundIndex), table)},
