@@ -14,8 +14,7 @@ printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/t
 e2e_start_x 800x600
 
 # Four seconds before the minute ends.
-e2e_run saver env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 07:30:56" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+e2e_run_at saver "@2026-12-20 07:30:56" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 raw="$E2E_TMP/saver.raw"

@@ -31,8 +31,7 @@ wait_corner() {
 }
 
 # 19:29:59: black, then the alarm minute (7:30 on the 12-hour dial).
-e2e_run start env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:29:59" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+e2e_run_at start "@2026-12-20 19:29:59" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 sleep 0.3
@@ -51,8 +50,7 @@ e2e_forget "$pid"
 [ ! -s "$E2E_TMP/start.raw" ] || e2e_fail "sound was played with SoundOff"
 
 # 19:30:58: yellow at once, then black again from 19:31:00 on.
-e2e_run finish env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:30:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+e2e_run_at finish "@2026-12-20 19:30:58" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 wait_corner still $YELLOW 2
