@@ -118,6 +118,21 @@ e2e_run() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
+# e2e_run_at NAME TIME COMMAND...: e2e_run with the wall clock at TIME
+# (libfaketime's format: "2026-12-20 07:30:00" stands still, "@2026-12-20
+# 07:30:00" runs on from there) while timers keep their real pace. The
+# library is preloaded through env, so the program keeps its own pid, which
+# faketime's wrapper would not.
+e2e_run_at() {
+    local name=$1 time=$2 lib="" candidate
+    shift 2
+    for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
+        [ -e "$candidate" ] && { lib=$candidate; break; }
+    done
+    [ -n "$lib" ] || e2e_fail "libfaketime is not installed"
+    e2e_run "$name" env LD_PRELOAD="$lib" FAKETIME="$time" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
+
 # e2e_wait_line NAME PATTERN [SECONDS]: waits until NAME's standard output
 # has a line matching the extended regular expression PATTERN.
 e2e_wait_line() {
@@ -145,19 +160,6 @@ e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
 
 # e2e_windows PID: the ids of the visible windows the process maps now.
 e2e_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
-
-# e2e_wait_pixel FILE X Y COLOUR [SECONDS]: takes screenshots into FILE until
-# the pixel has the colour (RRGGBB).
-e2e_wait_pixel() {
-    local file=$1 x=$2 y=$3 colour=$4 tries=$((${5:-10} * 10)) seen=""
-    for ((; tries > 0; tries--)); do
-        e2e_screenshot "$file"
-        seen=$(e2e_pixel "$file" "$x" "$y")
-        [ "$seen" = "$colour" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "pixel $x,$y is $seen, not $colour"
-}
 
 # e2e_wait_window PID [SECONDS]: prints the id of the visible window the
 # process maps, once it is there.
@@ -187,6 +189,17 @@ e2e_click() { xdotool click "${1:-1}"; }
 
 # e2e_screenshot FILE: the whole screen as an image file.
 e2e_screenshot() { import -window root "$1"; }
+
+# e2e_wait_pixel FILE X Y RRGGBB WHAT: screenshots into FILE until the pixel
+# at (X, Y) has the colour; fails saying WHAT is missing after 4 seconds.
+e2e_wait_pixel() {
+    local tries=40
+    until e2e_screenshot "$1" && [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$5 (see $1)"
+        sleep 0.1
+    done
+}
 
 # e2e_image_size FILE: prints "WIDTH HEIGHT".
 e2e_image_size() { identify -format '%w %h' "$1"; }

@@ -31,7 +31,9 @@ BackgroundImage::BackgroundImage(LPCSTR name, int16_t width, int16_t height, WOR
     image::CopyColourTable(picture, colours);
     dib = CreateBlankDib(8, width, height);
     if (!dib) {
-        std::fprintf(stderr, "tindo: no %d x %d background can be made for %s\n", width, height, name);
+        bool tooWide = DWORD(width) * 8 + 31 >= 0x10000;
+        std::fprintf(stderr, "tindo: no %d x %d background can be made for %s: %s\n", width, height, name,
+                     tooWide ? "an image row holds at most 8188 pixels" : "there is no memory for it");
         ReleasePicture(picture);
         return;
     }

@@ -22,11 +22,18 @@ extern const RGBQUAD DefaultColours[16];
 LPSTR ResolvePicturePath(LPCSTR name);
 // OpenFile on ResolvePicturePath(name); HFILE_ERROR when it cannot be opened.
 HFILE OpenInstallFile(LPCSTR name, OFSTRUCT* ofstruct, UINT mode);
-// Reads the optional file header, the info header (40 or 12 bytes) and the
-// colour table into a new unlocked block, leaving the file at the pixels.
+// Reads the optional file header, the info header (40 or 12 bytes; a longer
+// one is kept as its first 40) and the colour table into a new unlocked
+// block, leaving the file at the pixels. 0 for a short or unusable header:
+// a size that does not fit 16 bits, a row of 65536 bits or more, more than
+// 256 colours.
 HGLOBAL ReadDibHeader(HFILE file);
 // The named picture as an unlocked block: the installation directory's file
 // first, the program's BITMAP resource of the same name after; 0 if neither.
+// A file that is refused (see ReadDibHeader, or fewer pixel bytes than its
+// rows need) is named on standard error with the reason, and the resource
+// is taken instead. The background and the sprite also refuse pictures that
+// are not 8-bit and uncompressed.
 HGLOBAL LoadDib(LPCSTR name);
 // LoadDib, locked. Release with GlobalHandle, GlobalUnlock and GlobalFree.
 BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);

@@ -6,12 +6,16 @@
 #include "src/diag/diag.h"
 #include "src/resources/resources.h"
 #include "tests/diag/recorded_boxes.h"
+#include "win16/kernel/builtin.h"
 
 namespace {
 
 class MessageTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterStringTable(); }
+    void SetUp() override {
+        ForgetResources();
+        RegisterStringTable();
+    }
 };
 
 struct TextCase {

@@ -9,6 +9,7 @@
 
 #include "src/resources/resources.h"
 #include "win16/host/headless/headless.h"
+#include "win16/kernel/builtin.h"
 #include "win16/user/testing.h"
 #include "win16/windows.h"
 
@@ -21,6 +22,7 @@ class DialogTest : public ::testing::Test {
 public:
     void SetUp() override {
         host_ = &FreshHeadlessHost();
+        ForgetResources();
         RegisterProgramResources();
         current = this;
     }

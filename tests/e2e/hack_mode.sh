@@ -19,7 +19,7 @@ xsetroot -solid '#808080'
 framework_window() {
     e2e_run "$1" "$FRAMEWORK_WINDOW" "$2" "$3" "$4" "$5"
     e2e_wait_line "$1" '^window 0x'
-    e2e_wait_pixel "$shot" $(($2 + $4 / 2)) $(($3 + $5 / 2)) FFFFFF
+    e2e_wait_pixel "$shot" $(($2 + $4 / 2)) $(($3 + $5 / 2)) FFFFFF "no white framework window"
     id=$(cut -d' ' -f2 "$E2E_TMP/$1.out")
 }
 
@@ -29,7 +29,7 @@ framework_window() {
 # window of its own, grabs nothing, ignores input and ends on SIGTERM.
 check_hack() {
     local name=$1 x=$(($2 + $4 / 2 - 60)) y=$(($3 + $5 / 2)) pid=$E2E_LAST_PID started ended middle=""
-    e2e_wait_pixel "$shot" $(($2 + 2)) $(($3 + 2)) 000000
+    e2e_wait_pixel "$shot" $(($2 + 2)) $(($3 + 2)) 000000 "$name: the window is not black"
     for _ in $(seq 50); do
         e2e_screenshot "$shot"
         middle=$(e2e_pixel "$shot" "$x" "$y")
@@ -43,7 +43,7 @@ check_hack() {
     id=$outer
     e2e_stop "$cover"
     e2e_forget "$cover"
-    e2e_wait_pixel "$shot" $(($2 + 30)) $(($3 + 30)) 000000 2
+    e2e_wait_pixel "$shot" $(($2 + 30)) $(($3 + 30)) 000000 "$name: what a window covered is not shown again"
     [ -z "$(e2e_windows "$pid")" ] || e2e_fail "$name: the saver opened a window of its own"
     [ "$("$GRAB_STATE" | tr '\n' ' ')" = "pointer free keyboard free " ] || e2e_fail "$name: the saver grabs input"
     e2e_mouse_move "$x" "$y"

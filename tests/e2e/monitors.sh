@@ -37,7 +37,7 @@ e2e_run probe "$WINDOW_PROBE"
 e2e_wait_line probe '^ready 800 600$'
 wait_layout "$E2E_LAST_PID"
 # The probe paints its window white; the second monitor stays black.
-e2e_wait_pixel "$shot" 400 300 FFFFFF
+e2e_wait_pixel "$shot" 400 300 FFFFFF "the first monitor is not the probe's white"
 for at in "800 0" "1200 300" "1599 599"; do
     # shellcheck disable=SC2086
     [ "$(e2e_pixel "$shot" $at)" = 000000 ] || e2e_fail "the second monitor at $at is not black"

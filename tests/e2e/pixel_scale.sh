@@ -33,7 +33,7 @@ check() {
     e2e_wait_line probe "^move $seenAt\$"
     # The white the probe paints reaches the last physical pixel it covers.
     last_column=$(((width / ${seen% *}) * ${seen% *} - 1))
-    e2e_wait_pixel "$shot" "$last_column" $((height / 2)) FFFFFF
+    e2e_wait_pixel "$shot" "$last_column" $((height / 2)) FFFFFF "$screen: the white does not reach column $last_column"
     e2e_signal_and_wait "$E2E_LAST_PID" TERM
 }
 

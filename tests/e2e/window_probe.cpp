@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/e2e/ramp_wave.h"
 #include "win16/host/sdl/sdl_host.h"
 #include "win16/windows.h"
 
@@ -16,30 +17,6 @@ namespace {
 
 constexpr UINT ProbeTimer = 1;
 constexpr int RampSamples = 800;
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<uint8_t>(v >> shift));
-    }
-}
-
-std::vector<uint8_t> RampWave() {
-    std::vector<uint8_t> image;
-    auto text = [&](const char* fourcc) { image.insert(image.end(), fourcc, fourcc + 4); };
-    text("RIFF");
-    Put32(image, 4 + 24 + 8 + RampSamples);
-    text("WAVE");
-    text("fmt ");
-    Put32(image, 16);
-    const uint8_t format[] = {1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0};
-    image.insert(image.end(), format, format + sizeof format);
-    text("data");
-    Put32(image, RampSamples);
-    for (int i = 0; i < RampSamples; ++i) {
-        image.push_back(static_cast<uint8_t>(20 + i / 4));
-    }
-    return image;
-}
 
 void Report(const char* format, int a, int b = 0, int c = 0) {
     std::printf(format, a, b, c);
@@ -115,7 +92,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_probe: cannot create the window\n");
         return 1;
     }
-    std::vector<uint8_t> sound = RampWave();
+    std::vector<uint8_t> sound = RampWave(RampSamples);
     if (argc > 1 && std::strcmp(argv[1], "sound") == 0) {
         Report("sound %d\n", sndPlaySound(reinterpret_cast<LPCSTR>(sound.data()), SND_ASYNC | SND_MEMORY | SND_LOOP));
     }

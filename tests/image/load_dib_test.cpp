@@ -42,10 +42,19 @@ TEST_F(LoadDibTest, TheInstallationDirectoryIsTriedThroughItsDosDrive) {
     ASSERT_NE(file, HFILE_ERROR);
     _lclose(file);
     LockedDib dib(LoadDib("b.bmp"));
-    unsetenv("TINDO_DRIVE_C");
     ASSERT_TRUE(dib.handle);
     EXPECT_EQ(dib.header->biWidth, 3);
     EXPECT_EQ(OpenInstallFile("missing.bmp", &of, OF_READ), HFILE_ERROR);
+
+    // A name with its own drive is opened as written, not in the installation directory.
+    ScratchDir driveD;
+    setenv("TINDO_DRIVE_D", driveD.path().c_str(), 1);
+    WriteWholeFile(driveD / "b.bmp", PictureOf(5, 1, [](int, int) { return uint8_t(4); }).Bytes());
+    LockedDib fromD(LoadDib("d:b.bmp"));
+    unsetenv("TINDO_DRIVE_D");
+    unsetenv("TINDO_DRIVE_C");
+    ASSERT_TRUE(fromD.handle);
+    EXPECT_EQ(fromD.header->biWidth, 5);
 }
 
 TEST_F(LoadDibTest, AFileInTheInstallationDirectoryComesBeforeTheResource) {

@@ -233,7 +233,9 @@ TEST_F(PictureObjectsTest, ABackgroundThatCannotBeMadeDoesNothing) {
     BackgroundImage tooWide(name.c_str(), 9000, 50, 0);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tooWide.valid, 0);
-    EXPECT_NE(said.find("no 9000 x 50 background can be made for " + name), std::string::npos) << said;
+    EXPECT_NE(said.find("no 9000 x 50 background can be made for " + name + ": an image row holds at most 8188 pixels"),
+              std::string::npos)
+        << said;
     PushDirtyRect(1, 1, 1, 1);
     std::vector<uint8_t> before = frame.Screen();
     for (BackgroundImage* b : {&missing, &tooWide}) {

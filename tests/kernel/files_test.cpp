@@ -81,6 +81,39 @@ TEST_F(FilesTest, DosPathsAreTranslated) {
     EXPECT_STREQ(info.szPathName, "/no/such/file") << "an unset drive is the root";
 }
 
+// A drive is a root: ".." climbs within it and stops at its top, as on DOS,
+// so no name on a mapped drive reaches the directory above the mapping.
+TEST_F(FilesTest, DotDotStopsAtTheDrivesRoot) {
+    std::filesystem::create_directory(dir / "drive");
+    std::filesystem::create_directory(dir / "drive/a");
+    WriteWholeFile(dir / "x", "outside");
+    WriteWholeFile(dir / "drive/x", "inside");
+    WriteWholeFile(dir / "drive/a/y", "deeper");
+    setenv("TINDO_DRIVE_K", (dir / "drive").c_str(), 1);
+    const struct {
+        const char* name;
+        const char* expected;  // inside the drive's directory
+    } cases[] = {
+        {"K:\\..\\x", "x"},
+        {"K:..\\x", "x"},
+        {"K:\\a\\..\\..\\..\\x", "x"},
+        {"K:\\..\\a\\y", "a/y"},
+        {"K:\\a\\.\\..\\a\\y", "a/y"},
+        {"K:/a/../x", "x"},
+    };
+    for (const auto& c : cases) {
+        HFILE file = Open(c.name, OF_READ);
+        EXPECT_EQ(std::string(info.szPathName), dir / "drive/" + c.expected) << c.name;
+        if (file != HFILE_ERROR) {
+            char buffer[16] = {};
+            _lread(file, buffer, sizeof buffer - 1);
+            EXPECT_STRNE(buffer, "outside") << c.name;
+            _lclose(file);
+        }
+    }
+    unsetenv("TINDO_DRIVE_K");
+}
+
 TEST_F(FilesTest, PathNameIsCutTo127Characters) {
     std::string name = dir / std::string(200, 'n');
     EXPECT_EQ(Open(name, OF_READ), HFILE_ERROR);

@@ -70,6 +70,9 @@ TEST(GlobalMemoryTest, GlobalHandleFindsTheBlockFromAnyAddressInIt) {
     auto* base = static_cast<BYTE*>(GlobalLock(a));
     EXPECT_EQ(GlobalHandle(base), a);
     EXPECT_EQ(GlobalHandle(base + 999), a);
+    // Where an image at the very end of its block would begin: still the
+    // block's, so that its size says nothing is left to read.
+    EXPECT_EQ(GlobalHandle(base + 1000), a);
     EXPECT_EQ(GlobalHandle(GlobalLock(b)), b);
     int onStack = 0;
     EXPECT_FALSE(GlobalHandle(&onStack));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/kernel/scratch.h"
+#include "win16/kernel/profile_reader.h"
 #include "win16/windows.h"
 
 namespace {
@@ -36,6 +37,19 @@ TEST_P(ProfileTextTest, FindsTheEntryOrGivesTheDefault) {
     EXPECT_EQ(Read(c.section, c.key), c.expected) << c.what;
 }
 
+// The entry for text already in memory (what a fuzz target feeds) reads
+// every case as the file does.
+TEST_P(ProfileTextTest, TextInMemoryReadsAsTheFile) {
+    const TextCase& c = GetParam();
+    std::string value = "untouched";
+    bool found = kernel::FindProfileEntryInText(c.content, c.section, c.key, &value);
+    std::string expected = c.expected;
+    EXPECT_EQ(found ? value : "DEF", expected.substr(0, 63)) << c.what;
+    if (!found) {
+        EXPECT_EQ(value, "untouched") << c.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileTextTest,
     ::testing::Values(
@@ -64,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Key", "b\xe9t"},
         TextCase{"over-long line before the entry",
                  "[Main]\r\nJunk=" + std::string(200000, 'x') + "\r\nKey=after\r\n", "Main", "Key", "after"},
+        TextCase{"a zero byte ends the value before its blanks are trimmed", std::string("[Main]\r\nKey=a \0z \r\n", 19),
+                 "Main", "Key", "a"},
+        TextCase{"a value of blanks before a zero byte", std::string("[Main]\r\nKey= \t\0x\r\n", 18), "Main", "Key",
+                 ""},
         TextCase{"empty file", "", "Main", "Key", "DEF"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

@@ -25,7 +25,10 @@ void RegisterTestResources() {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTestResources(); }
+    void SetUp() override {
+        ForgetResources();
+        RegisterTestResources();
+    }
 };
 
 TEST_F(ResourcesTest, FoundByTypeAndNameWithoutRegardToCase) {
@@ -34,7 +37,10 @@ TEST_F(ResourcesTest, FoundByTypeAndNameWithoutRegardToCase) {
     EXPECT_EQ(SizeofResource(HINSTANCE(), found), sizeof Picture - 1);
     HGLOBAL loaded = LoadResource(HINSTANCE(), found);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(LockResource(loaded), static_cast<const void*>(Picture));
+    const void* data = LockResource(loaded);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::memcmp(data, Picture, sizeof Picture - 1), 0);
+    GlobalUnlock(loaded);
     EXPECT_FALSE(FreeResource(loaded)) << "0 means freed";
     EXPECT_TRUE(FindResource(HINSTANCE(), "Test.WAV", "wave"));
     EXPECT_TRUE(FindResource(HINSTANCE(), MAKEINTRESOURCE(77), RT_DIALOG));
@@ -54,7 +60,54 @@ TEST_F(ResourcesTest, LaterRegistrationTakesPrecedence) {
     static const ResourceEntry newer = {RT_BITMAP, "testpicture", Replacement, sizeof Replacement - 1};
     RegisterResources(&newer, 1);
     HRSRC found = FindResource(HINSTANCE(), "TestPicture", RT_BITMAP);
-    EXPECT_EQ(LockResource(LoadResource(HINSTANCE(), found)), static_cast<const void*>(Replacement));
+    HGLOBAL loaded = LoadResource(HINSTANCE(), found);
+    EXPECT_EQ(std::string(static_cast<const char*>(LockResource(loaded)), GlobalSize(loaded)), "BMnewer");
+    GlobalUnlock(loaded);
+    FreeResource(loaded);
+}
+
+// A loaded resource is a global block holding exactly its data, as on
+// Windows, so what reads it can tell where it ends; it is loaded once
+// however often it is asked for, and goes with the last FreeResource.
+TEST_F(ResourcesTest, ALoadedResourceIsAGlobalBlockOfItsOwnSize) {
+    HRSRC found = FindResource(HINSTANCE(), "test.wav", "WAVE");
+    HGLOBAL loaded = LoadResource(HINSTANCE(), found);
+    ASSERT_TRUE(loaded);
+    const BYTE* data = static_cast<const BYTE*>(LockResource(loaded));
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data, reinterpret_cast<const BYTE*>(Wave)) << "a copy, not the program's own bytes";
+    EXPECT_EQ(GlobalHandle(data), loaded);
+    EXPECT_EQ(GlobalHandle(data + sizeof Wave - 1), loaded) << "just past its end";
+    EXPECT_EQ(GlobalSize(loaded), SizeofResource(HINSTANCE(), found));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), GlobalSize(loaded)), "RIFFwave");
+
+    EXPECT_EQ(LoadResource(HINSTANCE(), found), loaded) << "loaded once";
+    GlobalUnlock(loaded);
+    EXPECT_FALSE(FreeResource(loaded));
+    EXPECT_EQ(GlobalSize(loaded), sizeof Wave - 1) << "still loaded once more";
+    EXPECT_FALSE(FreeResource(loaded));
+    EXPECT_EQ(GlobalSize(loaded), 0u) << "freed with the last";
+    EXPECT_TRUE(FreeResource(loaded)) << "no longer a resource";
+    EXPECT_EQ(LockResource(loaded), nullptr);
+
+    HGLOBAL again = LoadResource(HINSTANCE(), found);
+    EXPECT_TRUE(again);
+    EXPECT_FALSE(FreeResource(again));
+}
+
+TEST_F(ResourcesTest, TheSaversWayOfReleasingFreesTheBlockEvenLocked) {
+    HGLOBAL loaded = LoadResource(HINSTANCE(), FindResource(HINSTANCE(), "test.wav", "WAVE"));
+    LockResource(loaded);
+    LockResource(loaded);
+    GlobalUnlock(loaded);
+    EXPECT_FALSE(FreeResource(loaded));
+    EXPECT_EQ(GlobalSize(loaded), 0u);
+}
+
+using ResourcesDeathTest = ResourcesTest;
+
+TEST_F(ResourcesDeathTest, RegisteringTheSameResourcesTwiceEndsWithAMessage) {
+    EXPECT_DEATH(RegisterTestResources(), "KERNEL: registered twice: resource TestPicture of type #2");
 }
 
 TEST_F(ResourcesTest, AccessResourceReadsLikeAFile) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win16/host/headless/headless.h"
+#include "win16/kernel/builtin.h"
 #include "win16/windows.h"
 
 namespace {
@@ -295,6 +296,72 @@ TEST_F(PlaySoundTest, NoStopLeavesAPlayingSoundAlone) {
     EXPECT_EQ(Plays().back().format.rate, 11025);
 }
 
+// Without SND_ASYNC the call returns once the sound has been heard, so the
+// caller may free the image straight away: the host has let go of it.
+TEST_F(PlaySoundTest, ASynchronousSoundReturnsWhenItHasPlayed) {
+    const struct {
+        const char* name;
+        UINT flags;
+    } cases[] = {
+        {"synchronous", SND_SYNC | SND_MEMORY},
+        {"a loop asked for without SND_ASYNC plays once", SND_SYNC | SND_MEMORY | SND_LOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Sounds().clear();
+        auto* image = new std::vector<uint8_t>(Wave(Fmt{}, Samples(22050)));
+        uint32_t start = host_.Now();
+        EXPECT_TRUE(sndPlaySound(AsSound(*image), c.flags));
+        EXPECT_EQ(host_.Now() - start, 1000u) << "one second of sound";
+        delete image;
+        ASSERT_EQ(host_.Sounds().size(), 3u);
+        EXPECT_FALSE(host_.Sounds()[0].play) << "what played before stops";
+        EXPECT_TRUE(host_.Sounds()[1].play);
+        EXPECT_FALSE(host_.Sounds()[1].loop);
+        EXPECT_FALSE(host_.Sounds()[2].play) << "the host lets go of the samples before the call returns";
+    }
+    // An asynchronous sound still returns at once.
+    std::vector<uint8_t> image = Wave(Fmt{}, Samples(22050));
+    uint32_t start = host_.Now();
+    EXPECT_TRUE(sndPlaySound(AsSound(image), SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(host_.Now(), start);
+}
+
+// An image that ends at the very end of its global block has no room for
+// even the RIFF header: refused without a byte past the block being read.
+TEST_F(PlaySoundTest, AnImageAtTheEndOfItsBlockIsRefused) {
+    std::vector<uint8_t> image = Wave(Fmt{}, Samples(16));
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(image.size()));
+    uint8_t* at = static_cast<uint8_t*>(GlobalLock(block));
+    std::memcpy(at, image.data(), image.size());
+    for (size_t left : {size_t{0}, size_t{5}, size_t{11}}) {
+        EXPECT_FALSE(sndPlaySound(reinterpret_cast<LPCSTR>(at + image.size() - left), SND_ASYNC | SND_MEMORY))
+            << left << " bytes left";
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
+    EXPECT_TRUE(Plays().empty());
+}
+
+// The beep comes from a resource: the block LoadResource gives holds exactly
+// the resource's bytes, so an image declaring more than that is refused
+// however much readable memory lies behind the resource's data.
+TEST_F(PlaySoundTest, AResourceImageIsBoundedByItsResource) {
+    static std::vector<uint8_t> program = Wave(Fmt{}, Samples(64));
+    // The resource ends after the format chunk; the samples lie beyond it.
+    static const ResourceEntry cut = {"WAVE", "cut.wav", program.data(), 12 + 8 + 16};
+    ForgetResources();
+    RegisterResources(&cut, 1);
+    HRSRC found = FindResource(HINSTANCE(), "cut.wav", "WAVE");
+    HGLOBAL loaded = LoadResource(HINSTANCE(), found);
+    const void* data = LockResource(loaded);
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(sndPlaySound(static_cast<LPCSTR>(data), SND_ASYNC | SND_MEMORY));
+    EXPECT_TRUE(Plays().empty());
+    GlobalUnlock(loaded);
+    FreeResource(loaded);
+}
+
 class SoundFileTest : public PlaySoundTest {
 protected:
     void SetUp() override {
@@ -325,6 +392,21 @@ TEST_F(SoundFileTest, PlaysAFileByItsDosName) {
     ASSERT_TRUE(sndPlaySound("S:\\good.wav", SND_ASYNC));
     EXPECT_EQ(host_.played, samples);
     EXPECT_EQ(Plays().back().format.rate, 8000);
+}
+
+// A RIFF size of 0 to 3 puts the image's end before its first chunk; such a
+// file is refused, even when well-formed chunks follow the header.
+TEST_F(SoundFileTest, RefusesARiffSizeTooSmallForTheHeader) {
+    for (uint32_t size : {0u, 1u, 3u}) {
+        SCOPED_TRACE(size);
+        Write("short.wav", {'R', 'I', 'F', 'F', static_cast<uint8_t>(size), 0, 0, 0, 'W', 'A', 'V', 'E'});
+        EXPECT_FALSE(sndPlaySound("S:\\short.wav", SND_ASYNC));
+        Write("short.wav", WithRiffSize(Wave(Fmt{}, Samples(100)), size));
+        EXPECT_FALSE(sndPlaySound("S:\\short.wav", SND_ASYNC));
+    }
+    EXPECT_TRUE(Plays().empty());
+    Write("short.wav", WithRiffSize(Wave(Fmt{}, Samples(100)), 4));
+    EXPECT_FALSE(sndPlaySound("S:\\short.wav", SND_ASYNC)) << "the header alone, no chunks";
 }
 
 TEST_F(SoundFileTest, RefusesMissingAndTruncatedFiles) {

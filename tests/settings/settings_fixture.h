@@ -11,11 +11,14 @@
 #include "src/settings/settings.h"
 #include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
+#include "win16/kernel/builtin.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ForgetResources();
         setenv("TINDO_WINDIR", windir.path().c_str(), 1);
+        UseTheCLocale();
         RegisterStringTable();
         std::memset(&Settings, 0x5A, sizeof Settings);
         Settings.LanguageIndex = 0;

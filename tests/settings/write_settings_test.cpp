@@ -95,6 +95,19 @@ TEST_F(WriteSettingsTest, ReadsBackAsWritten) {
     EXPECT_EQ(Settings.KeysPermitted, written.KeysPermitted);
 }
 
+// A zero byte ends a value where a C string would end, before its blanks
+// are trimmed: what is read is what is written and read again.
+TEST_F(WriteSettingsTest, AValueCutAtAZeroByteReadsTheSameAfterAWrite) {
+    WriteIni(std::string("[Main]\r\nLanguage=a \0fra\r\nInstallDir=d:\\x\t\0\r\n", 44));
+    ReadSettings();
+    EXPECT_STREQ(Settings.Language, "a");
+    EXPECT_STREQ(Settings.InstallDir, "d:\\x");
+    Write();
+    ReadSettings();
+    EXPECT_STREQ(Settings.Language, "a");
+    EXPECT_STREQ(Settings.InstallDir, "d:\\x");
+}
+
 TEST_F(WriteSettingsTest, AnEmptyPasswordWritesAnEmptyValue) {
     Settings.Password[0] = '\0';
     Write();

@@ -193,3 +193,19 @@ TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
 }
 
 }  // namespace
+
+// The beep the saver loops lies in the global block its resource was loaded
+// into, so the sound player can tell where the image ends; shutting down
+// releases that block.
+TEST_F(ShellTest, TheBeepIsAGlobalBlockOfItsResourcesSizeUntilShutDown) {
+    static const char beep[] = "RIFF\x04\0\0\0WAVE";
+    static const ResourceEntry entry = {"WAVE", "beep.wav", beep, sizeof beep - 1};
+    RegisterResources(&entry, 1);
+    ASSERT_EQ(Start("/s"), 1);
+    ASSERT_NE(BeepSound.data, nullptr);
+    EXPECT_EQ(GlobalHandle(BeepSound.data), BeepSound.handle);
+    EXPECT_EQ(GlobalSize(BeepSound.handle), sizeof beep - 1);
+    EXPECT_EQ(std::memcmp(BeepSound.data, beep, sizeof beep - 1), 0);
+    ShutDown();
+    EXPECT_EQ(GlobalSize(BeepSound.handle), 0u);
+}

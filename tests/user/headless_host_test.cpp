@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "win16/host/headless/headless.h"
+#include "win16/windows.h"
 
 TEST(HeadlessHostTest, WaitingMovesTheVirtualClockToTheEventOrTheDeadline) {
     host::HeadlessHost h;
@@ -98,4 +99,16 @@ TEST(HeadlessHostTest, WaitsAndScriptedInputCrossTheWrapOfTheClock) {
     ASSERT_TRUE(h.WaitEvent(&e, beforeWrap + 100));
     EXPECT_EQ(e.x, 1);
     EXPECT_EQ(h.Now(), beforeWrap + 40);
+}
+
+// A program that forgot to install a host learns so at its first platform
+// call, instead of following a null pointer.
+TEST(HeadlessHostDeathTest, CallingThePlatformWithNoHostEndsWithAMessage) {
+    EXPECT_DEATH(
+        {
+            host::Install(nullptr);
+            POINT at;
+            GetCursorPos(&at);
+        },
+        "no host installed");
 }

@@ -8,6 +8,7 @@ TEST_F(WindowTest, LoadIconFindsIconResourcesByNameAndNothingElse) {
         {"ICON", "TestIconB", pixels, sizeof pixels},
         {RT_BITMAP, "TestPicture", pixels, sizeof pixels},
     };
+    ForgetResources();
     RegisterResources(entries, 3);
     HICON a = LoadIcon(HINSTANCE(1), "testicona");
     EXPECT_TRUE(a);

@@ -260,3 +260,35 @@ TEST_F(WinGTest, BadHeadersMakeNoBitmap) {
     EXPECT_FALSE(createBitmap(dc, reinterpret_cast<BITMAPINFO*>(&info), &bits));
     EXPECT_FALSE(createBitmap(dc, nullptr, &bits));
 }
+
+// Within one bitmap a copy reads the source as it was before the copy began,
+// whichever way the rectangle moves and whichever way the rows are stored.
+TEST_F(WinGTest, ACopyWithinOneBitmapReadsTheSourceBeforeAnyOfItIsWritten) {
+    constexpr int Side = 7;
+    for (int sign : {-1, 1}) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                SCOPED_TRACE(testing::Message() << "rows " << sign << " shift " << dx << "," << dy);
+                uint8_t* bits = nullptr;
+                HDC frame = MakeFrame(Side, Side * sign, &bits);
+                const int stride = 8;  // 7 bytes padded to 4
+                auto at = [&](int x, int y) -> uint8_t& { return bits[(sign < 0 ? y : Side - 1 - y) * stride + x]; };
+                for (int y = 0; y < Side; ++y) {
+                    for (int x = 0; x < Side; ++x) at(x, y) = static_cast<uint8_t>(1 + y * Side + x);
+                }
+                EXPECT_TRUE(bitBlt(frame, static_cast<int16_t>(dx), static_cast<int16_t>(dy), Side, Side, frame, 0, 0));
+                int wrong = 0;
+                for (int y = 0; y < Side; ++y) {
+                    for (int x = 0; x < Side; ++x) {
+                        int sx = x - dx, sy = y - dy;
+                        bool copied = sx >= 0 && sx < Side && sy >= 0 && sy < Side;
+                        int expected = copied ? 1 + sy * Side + sx : 1 + y * Side + x;
+                        if (at(x, y) != expected) ++wrong;
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+                DeleteDC(frame);
+            }
+        }
+    }
+}

@@ -61,6 +61,9 @@ uint32_t ResolveColour(const DeviceContext& dc, uint32_t rgb);
 // The palette device. Told of every realisation that changed the system
 // palette, with the window whose DC realised (none for the screen DC).
 void SetPaletteChangedHandler(void (*handler)(HWND window));
+// Asked at each realisation on a window's DC whether that window realises
+// in the foreground; with no test installed none does.
+void SetPaletteForegroundTest(bool (*test)(HWND window));
 // The RGB the system palette shows at a slot.
 uint32_t SystemColour(int slot);
 // The RGB that index i of an 8-bit bitmap shows on a DC: through the DC's

@@ -15,6 +15,7 @@ struct SystemPalette {
     std::array<uint32_t, kSlots> colours{};
     std::array<bool, kSlots> claimed{};  // taken by a realisation since the last foreground one
     void (*changed)(HWND) = nullptr;
+    bool (*foreground)(HWND) = nullptr;
 
     SystemPalette() {
         colours[kSlots - 1] = 0xFFFFFF;
@@ -119,6 +120,8 @@ UINT Realise(Palette& p, bool foreground) {
 
 void SetPaletteChangedHandler(void (*handler)(HWND window)) { system().changed = handler; }
 
+void SetPaletteForegroundTest(bool (*test)(HWND window)) { system().foreground = test; }
+
 uint32_t SystemColour(int slot) { return system().colours[static_cast<size_t>(slot) & 0xFF]; }
 
 void IndexColours(HDC dc, const Bitmap& bitmap, uint32_t out[256]) {
@@ -164,7 +167,13 @@ UINT RealizePalette(HDC dc) {
     if (!d) return 0;
     gdi::Object* o = gdi::FindObject(d->selected[static_cast<int>(gdi::ObjectKind::Palette)]);
     if (!o || o->stock) return 0;
-    UINT changes = gdi::Realise(*static_cast<gdi::Palette*>(o), !d->paletteBackground);
+    // Of the windows' DCs only the focused window's may take the system
+    // palette; every other maps onto what is there, so two windows answering
+    // WM_PALETTECHANGED cannot take it from each other in turn. A DC of no
+    // window (the screen) takes it as ever: that is how a program clears it.
+    bool (*foreground)(HWND) = gdi::system().foreground;
+    bool front = !d->paletteBackground && (!d->window || (foreground && foreground(d->window)));
+    UINT changes = gdi::Realise(*static_cast<gdi::Palette*>(o), front);
     if (changes > 0 && gdi::system().changed) gdi::system().changed(d->window);
     return changes;
 }

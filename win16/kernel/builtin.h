@@ -13,9 +13,18 @@ struct ResourceEntry {
     DWORD size;
 };
 
+// For tests: the table empty again and every loaded resource freed, as in a
+// new process.
+void ForgetResources();
+
 // Adds resources to the program's table; later entries of the same type and
 // name take precedence. The table is the instance's resources for any HINSTANCE.
+// Registering an entry that is already there (the same type, name and data)
+// is a mistake in the program: it ends with a message on standard error.
 void RegisterResources(const ResourceEntry* entries, size_t count);
+// Takes every resource of the type and name away, as if the program lacked
+// it; tests use this. Resource handles found before are void afterwards.
+void UnregisterResources(LPCSTR type, LPCSTR name);
 
 struct ModuleExport {
     LPCSTR name;

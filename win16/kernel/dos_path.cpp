@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "win16/kernel/host_paths.h"
 
@@ -18,6 +19,30 @@ bool IsBareName(const char* name) {
     return !HasDrive(name);
 }
 
+// The part of a path after its drive letter, relative to the drive's root:
+// "." names go and ".." climbs one name but never above the root, as on DOS,
+// so a path on a drive stays inside the directory the drive maps to.
+std::string InsideDrive(const char* rest) {
+    std::vector<std::string> names;
+    std::string name;
+    for (const char* p = rest;; ++p) {
+        if (*p == '\\' || *p == '/' || *p == '\0') {
+            if (name == "..") {
+                if (!names.empty()) names.pop_back();
+            } else if (!name.empty() && name != ".") {
+                names.push_back(name);
+            }
+            name.clear();
+            if (*p == '\0') break;
+        } else {
+            name += *p;
+        }
+    }
+    std::string joined;
+    for (const std::string& n : names) joined += (joined.empty() ? "" : "/") + n;
+    return joined;
+}
+
 }  // namespace
 
 namespace kernel {
@@ -25,17 +50,15 @@ namespace kernel {
 std::string HostPath(LPCSTR dosPath) {
     if (dosPath == nullptr) return std::string();
     std::string path;
-    const char* rest = dosPath;
     if (HasDrive(dosPath)) {
         char variable[] = "TINDO_DRIVE_X";
         variable[sizeof variable - 2] = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
         const char* root = std::getenv(variable);
         path = (root && *root) ? root : "/";
         if (path.back() != '/') path += '/';
-        rest = dosPath + 2;
-        while (*rest == '\\' || *rest == '/') ++rest;
+        return path + InsideDrive(dosPath + 2);
     }
-    for (; *rest; ++rest) path += (*rest == '\\') ? '/' : *rest;
+    for (const char* p = dosPath; *p; ++p) path += (*p == '\\') ? '/' : *p;
     return path;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "win16/kernel/builtin.h"
-#include "win16/kernel/global_handles.h"
 #include "win16/kernel/kernel.h"
 
 namespace {
@@ -19,6 +18,7 @@ struct Block {
     UINT locks = 0;
 };
 
+constexpr WORD LastHandle = 0x7FFF;
 DWORD ceiling = 256u * 1024u * 1024u;
 std::vector<Block> blocks;                  // handle n is blocks[n - 1]
 std::map<uintptr_t, WORD> blocksByBase;  // base address to handle, for GlobalHandle
@@ -33,7 +33,7 @@ WORD FreeSlot() {
     for (size_t i = 0; i < blocks.size(); ++i) {
         if (!blocks[i].data) return static_cast<WORD>(i + 1);
     }
-    if (blocks.size() >= kernel::LastGlobalHandle) return 0;
+    if (blocks.size() >= LastHandle) return 0;
     blocks.emplace_back();
     return static_cast<WORD>(blocks.size());
 }
@@ -107,7 +107,9 @@ HGLOBAL GlobalHandle(const void* address) {
     if (after == blocksByBase.begin()) return HGLOBAL();
     auto at = std::prev(after);
     const Block& block = blocks[at->second - 1];
-    if (byte - at->first >= Storage(block.capacity)) return HGLOBAL();
+    // The address just past the end still names the block, so that an image
+    // placed there learns from the block's size that nothing is left to read.
+    if (byte - at->first > block.capacity) return HGLOBAL();
     return HGLOBAL(at->second);
 }
 

@@ -13,7 +13,8 @@ bool WindowsDirectoryPath(std::string* path);
 
 // A DOS path ("C:\dir\file", "dir\file", "/home/u\file") as a POSIX path:
 // backslashes become slashes and a leading drive letter X: becomes the
-// directory in $TINDO_DRIVE_X, "/" when that is unset.
+// directory in $TINDO_DRIVE_X, "/" when that is unset; ".." after a drive
+// stops at that directory.
 std::string HostPath(LPCSTR dosPath);
 
 // A profile file name as a POSIX path: a bare name means the Windows

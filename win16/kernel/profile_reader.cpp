@@ -51,7 +51,10 @@ public:
         if (!inSection_) return false;
         size_t equals = line.find('=');
         if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), key_)) return false;
-        *value = std::string(Trim(line.substr(equals + 1)));
+        // The value is text: it ends at a zero byte, and only then are its
+        // blanks trimmed, so it reads as it will be written back.
+        std::string_view text = line.substr(equals + 1);
+        *value = std::string(Trim(text.substr(0, text.find('\0'))));
         return true;
     }
 
@@ -60,6 +63,41 @@ private:
     std::string_view key_;
     bool inSection_ = false;
 };
+
+// Splits the bytes of a profile file, given in pieces as they come, into
+// lines for the search. CR, LF and CRLF all end a line; the empty line
+// between CR and LF is harmless.
+class LineScanner {
+public:
+    LineScanner(LPCSTR section, LPCSTR key, std::string* value) : search_(section, key), value_(value) {}
+
+    // True once the entry has been found; the rest need not be read.
+    bool Feed(std::string_view bytes) {
+        for (size_t i = 0; i < bytes.size() && !found_; ++i) {
+            char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                found_ = search_.Take(line_, value_);
+                line_.clear();
+            } else if (line_.size() < LineLimit) {
+                line_ += c;
+            }
+        }
+        return found_;
+    }
+    // The last line may lack its end.
+    bool Finish() {
+        if (!found_ && !line_.empty()) found_ = search_.Take(line_, value_);
+        return found_;
+    }
+
+private:
+    EntrySearch search_;
+    std::string* value_;
+    std::string line_;
+    bool found_ = false;
+};
+
+bool UsableNames(LPCSTR section, LPCSTR key) { return section != nullptr && key != nullptr && *key != '\0'; }
 
 // Only a regular file is read: a directory or a FIFO under the name reads as
 // a missing file instead of failing or hanging.
@@ -78,29 +116,23 @@ std::FILE* OpenRegularFile(const std::string& path) {
 namespace kernel {
 
 bool FindProfileEntry(const std::string& path, LPCSTR section, LPCSTR key, std::string* value) {
-    if (section == nullptr || key == nullptr || *key == '\0') return false;
+    if (!UsableNames(section, key)) return false;
     std::FILE* file = OpenRegularFile(path);
     if (file == nullptr) return false;
-    EntrySearch search(section, key);
-    std::string line;
-    bool found = false;
+    LineScanner scanner(section, key, value);
     char chunk[4096];
     size_t got;
-    // CR, LF and CRLF all end a line; the empty line between CR and LF is harmless.
-    while (!found && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        for (size_t i = 0; i < got && !found; ++i) {
-            char c = chunk[i];
-            if (c == '\r' || c == '\n') {
-                found = search.Take(line, value);
-                line.clear();
-            } else if (line.size() < LineLimit) {
-                line += c;
-            }
-        }
-    }
-    if (!found && !line.empty()) found = search.Take(line, value);
+    bool found = false;
+    while (!found && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) found = scanner.Feed({chunk, got});
     std::fclose(file);
-    return found;
+    return scanner.Finish();
+}
+
+bool FindProfileEntryInText(std::string_view text, LPCSTR section, LPCSTR key, std::string* value) {
+    if (!UsableNames(section, key)) return false;
+    LineScanner scanner(section, key, value);
+    scanner.Feed(text);
+    return scanner.Finish();
 }
 
 }  // namespace kernel

@@ -127,8 +127,11 @@ int16_t wsprintf(LPSTR buffer, LPCSTR format, ...) {
         case 's': {
             const char* text = va_arg(args, const char*);
             if (text == nullptr) text = "(null)";
-            size_t length = std::strlen(text);
-            if (conversion.precision >= 0 && length > static_cast<size_t>(conversion.precision)) length = conversion.precision;
+            // With a precision the text may be an array without a zero:
+            // nothing past the precision is read.
+            size_t limit = conversion.precision >= 0 ? static_cast<size_t>(conversion.precision) : SIZE_MAX;
+            size_t length = 0;
+            while (length < limit && text[length] != '\0') ++length;
             PutPadded(out, conversion, "", text, length);
             break;
         }

@@ -12,5 +12,8 @@
 
 // With SND_MEMORY the sound is a RIFF WAVE image in memory, else a file name.
 // A null sound stops what is playing. A malformed image is refused with FALSE.
+// Without SND_ASYNC the call returns when the sound has played, and SND_LOOP
+// is ignored; with it the call returns at once and the image must stay in
+// memory until the sound ends or is stopped.
 BOOL sndPlaySound(LPCSTR sound, UINT flags);
 UINT waveOutGetNumDevs();

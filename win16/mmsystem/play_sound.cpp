@@ -99,9 +99,16 @@ BOOL sndPlaySound(LPCSTR sound, UINT flags) {
     if (wave.bytes == 0) {
         return TRUE;
     }
-    bool loop = (flags & SND_LOOP) != 0;
+    // Only an asynchronous sound loops: a synchronous one plays once and the
+    // call returns when it has been heard, so the caller may free the image.
+    bool async = (flags & SND_ASYNC) != 0;
+    bool loop = async && (flags & SND_LOOP) != 0;
     if (!host::Current().Play(wave.format, wave.samples, wave.bytes, loop)) {
         return FALSE;
+    }
+    if (!async) {
+        host::Current().FinishSound();
+        return TRUE;
     }
     uint64_t bytesPerSecond = static_cast<uint64_t>(wave.format.rate) * wave.format.channels * (wave.format.bits / 8);
     soundPlaying = true;

@@ -41,7 +41,10 @@ uint64_t DeclaredWaveSize(const uint8_t* image) {
     if (!Is(image, "RIFF") || !Is(image + 8, "WAVE")) {
         return 0;
     }
-    return static_cast<uint64_t>(Read32(image + 4)) + 8;
+    uint64_t size = static_cast<uint64_t>(Read32(image + 4)) + 8;
+    // An image must at least hold its own header, or its end lies before
+    // its first chunk.
+    return size < 12 ? 0 : size;
 }
 
 bool ParseWave(const uint8_t* image, size_t size, WaveSound* out) {

@@ -15,7 +15,8 @@ struct WaveSound {
 };
 
 // The RIFF size the image declares plus its 8-byte header; 0 when the image
-// does not start like a RIFF WAVE image. Reads 12 bytes.
+// does not start like a RIFF WAVE image or declares less than that 12-byte
+// header. Reads 12 bytes.
 uint64_t DeclaredWaveSize(const uint8_t* image);
 
 // Parses a RIFF WAVE image of `size` readable bytes: PCM, 1 or 2 channels,

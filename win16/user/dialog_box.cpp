@@ -67,8 +67,11 @@ HWND CreateControl(Dialog& dialog, const DialogItemTemplate& item, const RECT& p
     if (kind == ControlKind::Icon && item.text) {
         HRSRC found = FindResource(instance, item.text, RT_ICON);
         if (found) {
-            DecodeIconImage(static_cast<const BYTE*>(LockResource(LoadResource(instance, found))),
-                            SizeofResource(instance, found), &control.icon);
+            HGLOBAL loaded = LoadResource(instance, found);
+            DecodeIconImage(static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(instance, found),
+                            &control.icon);
+            GlobalUnlock(loaded);
+            FreeResource(loaded);
         }
     }
     dialog.controls.push_back(window);
@@ -130,8 +133,16 @@ int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
     if (!found || SizeofResource(instance, found) < sizeof(DialogTemplate)) {
         return -1;
     }
-    const auto* tmpl = static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, found)));
-    if (!tmpl || (tmpl->itemCount > 0 && !tmpl->items)) {
+    // The template's texts and items are the program's own data, so a copy
+    // of it serves the whole run and the resource goes at once.
+    HGLOBAL loaded = LoadResource(instance, found);
+    const auto* locked = static_cast<const DialogTemplate*>(LockResource(loaded));
+    const bool present = locked != nullptr;
+    const DialogTemplate copy = present ? *locked : DialogTemplate{};
+    GlobalUnlock(loaded);
+    FreeResource(loaded);
+    const DialogTemplate* tmpl = &copy;
+    if (!present || (tmpl->itemCount > 0 && !tmpl->items)) {
         return -1;
     }
     // Without a display no dialog can be made; its loop would wait forever.

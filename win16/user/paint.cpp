@@ -8,6 +8,11 @@ namespace {
 
 void InstallPaletteHandler() {
     gdi::SetPaletteChangedHandler([](HWND changer) { SendToTopLevels(WM_PALETTECHANGED, changer.value, 0); });
+    // The active window of the active application, or one of its children.
+    gdi::SetPaletteForegroundTest([](HWND window) {
+        HWND top = TopLevelOf(window);
+        return top && GetActiveWindow() == top;
+    });
 }
 
 bool PendingIn(HWND window, HWND filter, HWND* out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "win16/gdi/device.h"
 #include "win16/wing/testing.h"
@@ -72,11 +73,27 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
     if (!to->memory) gdi::FlushScreen();
     uint32_t colours[256];
     if (target.kind == gdi::PixelKind::Rgb32) gdi::IndexColours(destination, *from, colours);
+    // Copying within one bitmap reads the rectangle as it was before the
+    // copy, whichever way it moves: through a copy of it.
+    const size_t rowBytes = static_cast<size_t>(src.Width());
+    std::vector<uint8_t> before;
+    if (target.kind == gdi::PixelKind::Index8 && target.top == from->surface.top) {
+        before.resize(rowBytes * static_cast<size_t>(src.Height()));
+        for (int row = src.top; row < src.bottom; ++row) {
+            std::memcpy(&before[static_cast<size_t>(row - src.top) * rowBytes], from->surface.Row8(row) + src.left,
+                        rowBytes);
+        }
+    }
+    // Where a row of the source rectangle starts.
+    auto sourceRow = [&](int row) -> const uint8_t* {
+        if (before.empty()) return from->surface.Row8(row) + src.left;
+        return &before[static_cast<size_t>(row - src.top) * rowBytes];
+    };
     for (const gdi::Box& c : clip.Boxes()) {
         gdi::Box part = gdi::Intersect(src.Offset(dx, dy), c);
         if (part.Empty()) continue;
         for (int row = part.top; row < part.bottom; ++row) {
-            const uint8_t* in = from->surface.Row8(row - dy) + (part.left - dx);
+            const uint8_t* in = sourceRow(row - dy) + (part.left - dx - src.left);
             if (target.kind == gdi::PixelKind::Rgb32) {
                 uint32_t* out = target.Row32(row) + part.left;
                 for (int i = 0; i < part.Width(); ++i) out[i] = colours[in[i]];

@@ -15,6 +15,7 @@ void FillFromSound(void* userdata, Uint8* out, int length) {
         if (sound->position >= sound->bytes) {
             if (!sound->loop || sound->bytes == 0) {
                 std::memset(out, sound->silence, left);
+                sound->drained = true;
                 return;
             }
             sound->position = 0;
@@ -80,8 +81,32 @@ bool SdlHostObject::Play(const host::PcmFormat& format, const void* samples, siz
         sound_ = PlayingSound{};
         return false;
     }
+    audioSpec_ = have;
+    soundStartedAt_ = Now();
     SDL_PauseAudioDevice(audioDevice_, 0);
     return true;
+}
+
+void SdlHostObject::FinishSound() {
+    if (audioDevice_ && !sound_.loop) {
+        // The callback has handed over the last samples once it finds none
+        // left; the device then still plays one buffer of them. A device
+        // that stalls gives up a second after the sound should have ended.
+        uint64_t bytesPerSecond = static_cast<uint64_t>(audioSpec_.freq) * audioSpec_.channels *
+                                  (SDL_AUDIO_BITSIZE(audioSpec_.format) / 8);
+        uint32_t length = static_cast<uint32_t>(sound_.bytes * 1000 / std::max<uint64_t>(bytesPerSecond, 1));
+        uint32_t buffer = static_cast<uint32_t>(audioSpec_.samples * 1000ull / std::max(audioSpec_.freq, 1));
+        uint32_t giveUpAt = soundStartedAt_ + length + buffer + 1000;
+        for (;;) {
+            SDL_LockAudioDevice(audioDevice_);
+            bool drained = sound_.drained;
+            SDL_UnlockAudioDevice(audioDevice_);
+            if (drained || static_cast<int32_t>(Now() - giveUpAt) >= 0) break;
+            SDL_Delay(5);
+        }
+        SDL_Delay(buffer);
+    }
+    StopSound();
 }
 
 void SdlHostObject::StopSound() {

@@ -3,6 +3,7 @@
 
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
 
 namespace sdl_host {
 
@@ -48,6 +49,7 @@ bool SdlHostObject::Connect() {
     // get in the way of a full-screen saver.
     SDL_StopTextInput();
     connected_ = true;
+    SdlEventsUp();
     return true;
 }
 

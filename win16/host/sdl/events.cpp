@@ -99,6 +99,9 @@ bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Even
     case SDL_WINDOWEVENT_FOCUS_LOST:
         to->type = host::EventType::FocusLost;
         return !foreign_;
+    case SDL_WINDOWEVENT_CLOSE:
+        to->type = host::EventType::CloseAsked;
+        return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (window_) {
             AttachSurface();
@@ -146,8 +149,8 @@ static bool QuitEvent(host::Event* event) {
 }
 
 bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        SdlEventsUp();
     }
     for (;;) {
         if (TakeQuitRequest()) {

@@ -23,6 +23,7 @@ struct PlayingSound {
     size_t position = 0;
     bool loop = false;
     uint8_t silence = 0;
+    bool drained = false;  // a fill found nothing left: the device holds the last samples
 };
 
 class SdlHostObject final : public host::Host {
@@ -31,6 +32,7 @@ public:
 
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
+    bool WindowManagerFrames() override;
     host::Framebuffer* OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) override;
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
@@ -39,10 +41,11 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
     void SetPixelScale(int asked) override;
 
@@ -74,7 +77,7 @@ private:
     // Re-reads the window surface after SDL replaced it (resize): the
     // framebuffer keeps its size, its pixels may move.
     void AttachSurface();
-    void ApplyGrab();
+    bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
     bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
     void FlushScaled(const SDL_Rect& r);
@@ -91,7 +94,7 @@ private:
     std::vector<uint32_t> ownPixels_;
     std::vector<SDL_Rect> flushRects_;
 
-    bool grabbed_ = false;
+    bool grabWanted_ = false;
 
     bool foreign_ = false;
     ForeignWindow foreignWindow_;
@@ -104,6 +107,8 @@ private:
     std::vector<uint32_t> scaled_;
 
     SDL_AudioDeviceID audioDevice_ = 0;
+    SDL_AudioSpec audioSpec_{};  // what the open device plays
+    uint32_t soundStartedAt_ = 0;
     PlayingSound sound_;
 };
 
