@@ -56,4 +56,30 @@ TEST(ScaleUpTest, EachPixelOfTheRectangleBecomesABlockAndNothingElseIsTouched) {
     EXPECT_EQ(to, want);
 }
 
+// Every factor, the unrolled ones and the general one, against a pixel by
+// pixel reference, on a rectangle off the origin.
+class ScaleUpFactorTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScaleUpFactorTest, MatchesThePixelByPixelBlocks) {
+    const int scale = GetParam();
+    const int width = 7, height = 5, pitch = 9;
+    std::vector<uint32_t> from(static_cast<size_t>(pitch) * height);
+    for (size_t i = 0; i < from.size(); ++i) {
+        from[i] = static_cast<uint32_t>(i * 2654435761u);
+    }
+    const host::Rect r{2, 1, 4, 3};
+    const int toPitch = width * scale + 3;
+    std::vector<uint32_t> to(static_cast<size_t>(toPitch) * height * scale, 0xEE);
+    std::vector<uint32_t> want = to;
+    for (int y = r.y * scale; y < (r.y + r.height) * scale; ++y) {
+        for (int x = r.x * scale; x < (r.x + r.width) * scale; ++x) {
+            want[static_cast<size_t>(y) * toPitch + x] = from[static_cast<size_t>(y / scale) * pitch + x / scale];
+        }
+    }
+    ScaleUp(from.data(), pitch, r, scale, to.data(), toPitch);
+    EXPECT_EQ(to, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ScaleUpFactorTest, ::testing::Values(1, 2, 3, 4, 5));
+
 }  // namespace
