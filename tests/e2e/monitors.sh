@@ -1,7 +1,7 @@
 #!/bin/bash
 # Two monitors side by side, as Xinerama across two X screens reports them
-# (Xephyr with +xinerama, on Xvfb): the full-screen window covers the first,
-# a black window covers the second, and the pointer on the second is seen
+# (Xephyr with +xinerama, on Xvfb): the full-screen window covers the first
+# (the saver's clock shows there), a black window covers the second, and the pointer on the second is seen
 # in the first one's coordinates; a click there reaches the program at the
 # edge of its window. The saver ends on a move over there.
 # Usage: monitors.sh TINDO; needs $WINDOW_PROBE.
@@ -54,7 +54,16 @@ e2e_mouse_move 400 300
 e2e_run saver "$tindo" /s
 pid=$E2E_LAST_PID
 wait_layout "$pid"
-sleep 0.3
+# The clock's dial on the first monitor, black on the second.
+e2e_wait_pixel "$shot" 1200 300 000000 "the second monitor is not black under the saver"
+dial=""
+for _ in $(seq 40); do
+    e2e_screenshot "$shot"
+    dial=$(e2e_pixel "$shot" 340 300)
+    [ "$dial" != 000000 ] && break
+    sleep 0.1
+done
+[ "$dial" != 000000 ] || e2e_fail "no clock on the first monitor"
 e2e_mouse_move 405 300
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || e2e_fail "a small move ended the saver"
