@@ -8,6 +8,10 @@
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
 shot="$E2E_TMP/screen.png"
+# At ten past ten, the wall clock standing still, no hand crosses the dial
+# left of its middle, where the clock is looked for (the framework's window
+# is as white as the hands).
+at='2026-06-01 10:08:36'
 
 e2e_start_x 1024x768
 export TINDO_WINDIR="$E2E_TMP/windows"
@@ -61,19 +65,19 @@ check_hack() {
 }
 
 framework_window given 100 50 500 400
-e2e_run window-id "$tindo" -window-id "$id"
+e2e_run_at window-id "$at" "$tindo" -window-id "$id"
 check_hack window-id 100 50 500 400
 cp "$shot" "$E2E_TMP/window-id.png"
 [ "$(e2e_pixel "$E2E_TMP/window-id.png" 50 30)" = 808080 ] || e2e_fail "window-id: drawn outside the window"
 
 framework_window named 320 200 700 560
-e2e_run xscreensaver env XSCREENSAVER_WINDOW="$id" "$tindo" -root
+e2e_run_at xscreensaver "$at" env XSCREENSAVER_WINDOW="$id" "$tindo" -root
 check_hack xscreensaver 320 200 700 560
 
 # No window named: the root window itself.
 e2e_stop "${E2E_PIDS[@]}"
 E2E_PIDS=()
-e2e_run root env -u XSCREENSAVER_WINDOW "$tindo" --root
+e2e_run_at root "$at" env -u XSCREENSAVER_WINDOW "$tindo" --root
 check_hack root 0 0 1024 768
 for at in "1023 767" "1000 20" "20 600"; do
     # shellcheck disable=SC2086
