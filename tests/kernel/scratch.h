@@ -44,3 +44,11 @@ inline std::string ReadWholeFile(const std::string& path) {
 }
 
 inline bool RunningAsRoot() { return geteuid() == 0; }
+
+// The C locale for the language of WIN.INI's [Intl] sLanguage, whatever the
+// machine running the tests speaks.
+inline void UseTheCLocale() {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C", 1);
+}
