@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,13 +38,10 @@ public:
         std::ofstream(dir_ + "/tindo.ini") << "[Main]\r\nInstallDir=P:\r\nMoveClock=1\r\nAlarmOn=1\r\n"
                                               "AlarmHrs=7\r\nAlarmMins=30\r\n";
         host.SetScreenSize(width, height);
-        std::tm noon{};
-        noon.tm_year = 126;
-        noon.tm_mon = 11;
-        noon.tm_mday = 20;
-        noon.tm_hour = 10;
-        noon.tm_min = 9;
-        host.SetLocalTime(noon);
+        // Ten past ten: every hand at its own angle, none upright.
+        std::tm tenPastTen{};
+        strptime("2026-12-20 10:09:36", "%Y-%m-%d %H:%M:%S", &tenPastTen);
+        host.SetLocalTime(tenPastTen);
         host::Install(&host);
         ResetWindowSystem();
         ForgetResources();

@@ -74,6 +74,7 @@ struct SpriteScene {
     ~SpriteScene() {
         if (sprite) GlobalUnlock(ClockSprite->dib);
     }
+    bool Ready() const { return sprite != nullptr; }
     BenchSaver saver;
     BITMAPINFOHEADER* sprite = nullptr;
     int x = 0;
@@ -85,26 +86,24 @@ void SetBytes(benchmark::State& state, const RowWalk& walk) {
     state.SetBytesProcessed(int64_t(state.iterations()) * walk.width * walk.height);
 }
 
-void BM_MemcpySpriteRows(benchmark::State& state) {
-    SpriteScene scene(state);
-    if (!scene.sprite) return;
+template <class Scene, class Copy>
+void MeasureRows(benchmark::State& state, Copy copy) {
+    Scene scene(state);
+    if (!scene.Ready()) return;
     for (auto _ : state) {
-        MemcpyRows(scene.walk);
+        copy(scene.walk);
         benchmark::ClobberMemory();
     }
     SetBytes(state, scene.walk);
 }
+
+void BM_MemcpySpriteRows(benchmark::State& state) { MeasureRows<SpriteScene>(state, MemcpyRows); }
 BENCHMARK(BM_MemcpySpriteRows);
 
 void BM_TransparentBlit(benchmark::State& state) {
-    SpriteScene scene(state);
-    if (!scene.sprite) return;
-    const RowWalk& w = scene.walk;
-    for (auto _ : state) {
+    MeasureRows<SpriteScene>(state, [](const RowWalk& w) {
         TransparentBlit(w.dst, w.src, w.width, w.height, w.dstStride, w.srcStride, ClockSprite->key);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, w);
+    });
 }
 BENCHMARK(BM_TransparentBlit);
 
@@ -112,7 +111,7 @@ BENCHMARK(BM_TransparentBlit);
 // so that it copies indices unmapped, as ours does.
 void SdlColourKeyBlit(benchmark::State& state, bool rle) {
     SpriteScene scene(state);
-    if (!scene.sprite) return;
+    if (!scene.Ready()) return;
     if (FrameBuffer.info.bmiHeader.biHeight >= 0) {
         state.SkipWithError("SDL surfaces are top-down; the frame buffer is not");
         return;
@@ -182,31 +181,19 @@ struct WipeScene {
     ~WipeScene() {
         if (background) GlobalUnlock(Background->dib);
     }
+    bool Ready() const { return background != nullptr; }
     BenchSaver saver;
     BITMAPINFOHEADER* background = nullptr;
     RowWalk walk{};
 };
 
-void BM_MemcpyWipeRows(benchmark::State& state) {
-    WipeScene scene(state);
-    if (!scene.background) return;
-    for (auto _ : state) {
-        MemcpyRows(scene.walk);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, scene.walk);
-}
+void BM_MemcpyWipeRows(benchmark::State& state) { MeasureRows<WipeScene>(state, MemcpyRows); }
 BENCHMARK(BM_MemcpyWipeRows);
 
 void BM_OpaqueBlit(benchmark::State& state) {
-    WipeScene scene(state);
-    if (!scene.background) return;
-    const RowWalk& w = scene.walk;
-    for (auto _ : state) {
+    MeasureRows<WipeScene>(state, [](const RowWalk& w) {
         OpaqueBlit(w.dst, w.src, w.width, w.height, w.dstStride, w.srcStride);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, w);
+    });
 }
 BENCHMARK(BM_OpaqueBlit);
 
