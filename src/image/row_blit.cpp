@@ -10,8 +10,11 @@
 #endif
 
 #include "src/image/image.h"
+#include "src/image/testing.h"
 
 namespace {
+
+bool wideAllowed = true;
 
 typedef BYTE Vector16 __attribute__((vector_size(16)));
 
@@ -92,12 +95,14 @@ __attribute__((target("avx512f,avx512bw"))) void WideTransparentRows(BYTE* dst, 
 
 bool HasWideRows() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
+    return has && wideAllowed;
 }
 
 #endif
 
 }  // namespace
+
+void AllowWideBlits(bool allowed) { wideAllowed = allowed; }
 
 void TransparentBlit(BYTE* dst, const BYTE* src, DWORD width, DWORD height, LONG dstStride, LONG srcStride, WORD key) {
     if (width == 0 || height == 0) return;

@@ -2,6 +2,7 @@
 // with runs of key bytes, both walking directions and guard bytes all round.
 #include <random>
 
+#include "src/image/testing.h"
 #include "tests/image/picture_fixture.h"
 
 namespace {
@@ -75,16 +76,25 @@ Trial RandomTrial(std::mt19937& random) {
     return t;
 }
 
+// With the processor's wide instructions where it has them, and without.
 TEST(RowBlit, TransparentCopyMatchesTheByteByByteCopy) {
-    std::mt19937 random(1234);
-    for (int n = 0; n < 3000; ++n) {
-        Trial t = RandomTrial(random);
-        Compare(
-            random, t,
-            [&](BYTE* d, const BYTE* s) { TransparentBlit(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key); },
-            [&](BYTE* d, const BYTE* s) {
-                ReferenceTransparent(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key);
-            });
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "portable");
+        AllowWideBlits(wide);
+        std::mt19937 random(1234);
+        for (int n = 0; n < 3000; ++n) {
+            Trial t = RandomTrial(random);
+            Compare(
+                random, t,
+                [&](BYTE* d, const BYTE* s) {
+                    TransparentBlit(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key);
+                },
+                [&](BYTE* d, const BYTE* s) {
+                    ReferenceTransparent(d, s, t.width, t.height, t.dstStride, t.srcStride, t.key);
+                });
+            if (HasFatalFailure()) break;
+        }
+        AllowWideBlits(true);
         if (HasFatalFailure()) return;
     }
 }
