@@ -314,10 +314,12 @@ TEST_F(WinGTest, RandomPicturesShowEveryPixelThroughItsTableEntry) {
     std::vector<uint32_t> screen(640 * 480, 0);
     HDC dc = GetDC(window);
     for (int round = 0; round < 40; ++round) {
+        // Half the rounds without the processor's wide instructions.
+        AllowWideLookUp(round % 2 == 0);
         for (int i = 0; i < 640 * 480; ++i) bits[i] = static_cast<uint8_t>(random());
         // Widths about the 64-pixel blocks, and any at all.
         const int widths[] = {1, 7, 63, 64, 65, 127, 128, 129, 360, 640};
-        int width = round < 10 ? widths[round] : 1 + next(640);
+        int width = round < 20 ? widths[round / 2] : 1 + next(640);
         int height = 1 + next(60);
         int x = next(640 - width + 1), y = next(480 - height + 1);
         int sourceX = next(640 - width + 1), sourceY = next(480 - height + 1);
@@ -332,6 +334,7 @@ TEST_F(WinGTest, RandomPicturesShowEveryPixelThroughItsTableEntry) {
         for (int py = 0; py < 480; ++py) {
             for (int px = 0; px < 640; ++px) wrong += Host().Pixel(px, py) != screen[py * 640 + px];
         }
+        AllowWideLookUp(true);
         ASSERT_EQ(wrong, 0) << "round " << round << ": " << width << " x " << height << " at " << x << "," << y;
     }
     ReleaseDC(window, dc);

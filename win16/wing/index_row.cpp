@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "win16/wing/testing.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -13,6 +15,8 @@
 namespace wing {
 
 namespace {
+
+bool wideAllowed = true;
 
 void PlainRow(uint32_t* __restrict out, const uint8_t* __restrict in, int count, const IndexTable& table) {
     const uint32_t* __restrict colours = table.colours;
@@ -109,7 +113,7 @@ WIDE_TARGET void WideRow(uint32_t* out, const uint8_t* in, int count, const Inde
 bool HasWideLookUp() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                             __builtin_cpu_supports("avx512vbmi");
-    return has;
+    return has && wideAllowed;
 }
 
 #endif
@@ -140,3 +144,5 @@ void PrefetchRowForWriting(const uint32_t* row, int count) {
 }
 
 }  // namespace wing
+
+void AllowWideLookUp(bool allowed) { wing::wideAllowed = allowed; }

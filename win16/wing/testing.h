@@ -6,3 +6,8 @@
 enum class WinGRecommendation { TopDown, BottomUp, Refused };
 
 void SetWinGRecommendation(WinGRecommendation recommendation);
+
+// Whether the copy to the screen may use the processor's wide vector
+// instructions (the default), so that the plain loop is tested too on a
+// processor that has them.
+void AllowWideLookUp(bool allowed);
