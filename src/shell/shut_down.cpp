@@ -13,6 +13,7 @@ void ShutDown() {
     sndPlaySound(nullptr, SND_ASYNC);
     GlobalUnlock(BeepSound.handle);
     FreeResource(BeepSound.handle);
+    BeepSound = LockedResource{};
     ReleaseDriftPath();
     ReleasePictures();
     ShowCursor(TRUE);
