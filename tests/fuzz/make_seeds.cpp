@@ -263,11 +263,12 @@ void WriteProfileSeeds(const fs::path& dir) {
 void WriteEditBoxSeeds(const fs::path& dir) {
     using namespace std::string_literals;
     // Byte 6 is Tab, 7 Shift+Tab, 8 Enter, 9 Esc, 10 Space, 0 Backspace,
-    // 1 Delete, 2 Home, 3 End, 4 Left, 5 Right, 30 and 31 clicks.
+    // 1 Delete, 2 Home, 3 End, 4 Left, 5 Right; 30 and 31 click at the next
+    // byte's distance from the box's left edge, where 0 is its border.
     Write(dir, "hours-and-minutes", "12\x06"s + "30\x08"s);
     Write(dir, "edit-keys", "7pm\x04\x04\x00\x02\x01\x03x\x05\x08"s);
     Write(dir, "tab-round", "\x06\x06\x06\x0a\x06\x0a\x07\x07\x07\x0a\x09"s);
-    Write(dir, "clicks", "123456789\x1e\x05Z\x1f\x00-5\x08"s);
+    Write(dir, "clicks", "123456789\x1e\x05Z\x1f\x04-5\x08"s);
     Write(dir, "long", "-32768999999999999999999\x02\x05\x05\x00\x03\x00\x08"s);
     Write(dir, "high-bytes", "\xe9t\xe9\x7f\xff\x80 \x08"s);
 }
