@@ -75,10 +75,10 @@ public:
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
     int ConnectCalls() const { return connectCalls_; }
-    // Scripted events not yet delivered.
-    size_t ScriptedEvents() const { return script_.size(); }
     // Waits that slept: asked for a deadline later than the clock.
     uint32_t SleepingWaits() const { return sleepingWaits_; }
+    // Scripted events not yet delivered.
+    size_t ScriptedEvents() const { return script_.size(); }
 
     // Host.
     bool Connect() override;
