@@ -108,6 +108,26 @@ TEST_F(WriteSettingsTest, AValueCutAtAZeroByteReadsTheSameAfterAWrite) {
     EXPECT_STREQ(Settings.InstallDir, "d:\\x");
 }
 
+// A text longer than its field is cut to the field; where the cut falls
+// just after blanks, they go too, as the blanks at a value's end always do,
+// so that the text reads the same after a write.
+TEST_F(WriteSettingsTest, ATextCutAfterABlankReadsTheSameAfterAWrite) {
+    const std::string installDir = std::string(125, 'i') + " \t" + "tail";
+    const std::string language = std::string(30, 'l') + " " + "tail";
+    const std::string password = "p" + std::string(30, ' ') + "tail";
+    WriteIni("[Main]\r\nInstallDir = " + installDir + "\r\nLanguage = " + language + "\r\nPassword = " + password +
+             "\r\n");
+    ReadSettings();
+    EXPECT_EQ(std::string(Settings.InstallDir), std::string(125, 'i'));
+    EXPECT_EQ(std::string(Settings.Language), std::string(30, 'l'));
+    EXPECT_EQ(std::string(Settings.Password), "p");
+    Write();
+    ReadSettings();
+    EXPECT_EQ(std::string(Settings.InstallDir), std::string(125, 'i'));
+    EXPECT_EQ(std::string(Settings.Language), std::string(30, 'l'));
+    EXPECT_EQ(std::string(Settings.Password), "p");
+}
+
 TEST_F(WriteSettingsTest, AnEmptyPasswordWritesAnEmptyValue) {
     Settings.Password[0] = '\0';
     Write();
