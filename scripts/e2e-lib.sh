@@ -98,6 +98,18 @@ e2e_run() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
+# e2e_faketime_lib: prints the path of libfaketime's multi-threaded library.
+# Preloaded with FAKETIME=SPEC and FAKETIME_DONT_FAKE_MONOTONIC=1 the wall
+# clock shows the faked time while timers keep their real pace; through env
+# the program keeps its own pid, which faketime's wrapper would not.
+e2e_faketime_lib() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
+        [ -e "$lib" ] && { echo "$lib"; return 0; }
+    done
+    e2e_fail "libfaketime is not installed"
+}
+
 # e2e_wait_line NAME PATTERN [SECONDS]: waits until NAME's standard output
 # has a line matching the extended regular expression PATTERN.
 e2e_wait_line() {

@@ -1,10 +1,50 @@
-// The clock room: the local time, the alarm and its signal, and the hands.
+// The clock room: the hands drawn with GDI for the time of day, and the
+// alarm, which rings by looping the beep or by the yellow pictures.
 #pragma once
 
 #include "win16/windows.h"
+
+struct BackgroundImage;
+struct SpriteImage;
+
+// 1 from the frame in which the alarm signal started until the first frame
+// without a match.
+extern WORD AlarmRinging;
+// The normal pictures, kept aside while the yellow ones are shown.
+extern BackgroundImage* SavedBackground;
+extern SpriteImage* SavedClockSprite;
 
 // Step 4 of every frame, after the clock face is drawn into the frame buffer
 // and before the changed rectangles are copied to the screen: reads the
 // time, starts or stops the alarm signal, and draws the hands on the frame
 // buffer's device context about the hands' centre (screen coordinates).
 void UpdateClock(HDC frameDC, int16_t centreX, int16_t centreY);
+// match 1 while the time matches the alarm, else 0.
+void SignalAlarm(int16_t match);
+// alarm 1 puts the yellow pictures in place, 0 the normal ones back.
+void SwapAlarmImages(int16_t alarm);
+
+// Draws the alarm hand (while AlarmOn), the minute, hour and second hands
+// and the second hand's tail about (cx, cy); hours 0..11.
+void DrawClockHands(HDC dc, int16_t cx, int16_t cy, int16_t hours, int16_t minutes, int16_t seconds);
+// A hand of half-width w at angle degrees clockwise from twelve: its body in
+// bodyColour from inner to length × ratio from the centre (left out when
+// noBody is non-zero), its tip in tipColour from there to length.
+void DrawHand(HDC dc, int16_t cx, int16_t cy, int16_t length, int16_t angle, int16_t w, float ratio,
+              COLORREF bodyColour, COLORREF tipColour, int16_t noBody, int16_t inner);
+// The second hand's counterweight, pointing at angle, its tip's outer
+// corners cut off; the same parameters as DrawHand.
+void DrawSecondTail(HDC dc, int16_t cx, int16_t cy, int16_t length, int16_t angle, int16_t w, float ratio,
+                    COLORREF bodyColour, COLORREF tipColour, int16_t noBody, int16_t inner);
+
+struct FloatPoint {
+    float x;
+    float y;
+};
+
+// Turns n points clockwise on the screen by angle degrees about (0, 0),
+// each coordinate truncated towards zero.
+void RotatePoints(const FloatPoint* in, POINT* out, int16_t n, int16_t angle);
+void OffsetPoints(POINT* points, int16_t n, int16_t dx, int16_t dy);
+// The nearest integer, halves upwards: 2.5 gives 3, -2.5 gives -2.
+int16_t RoundCoord(float v);

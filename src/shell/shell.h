@@ -49,7 +49,8 @@ int16_t WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int16
 BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR commandLine);
 BOOL IdleStep();
 void ShutDown();
-// The current background and clock picture objects, freed.
+// The current background and clock picture objects, and the normal pair
+// kept aside during a yellow alarm, freed.
 void ReleasePictures();
 
 LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

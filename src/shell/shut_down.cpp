@@ -1,3 +1,4 @@
+#include "src/clock/clock.h"
 #include "src/display/display.h"
 #include "src/image/image.h"
 #include "src/shell/shell.h"
@@ -23,4 +24,9 @@ void ReleasePictures() {
     Background = nullptr;
     delete ClockSprite;
     ClockSprite = nullptr;
+    // Ending during a yellow alarm: the normal pair is still kept aside.
+    delete SavedBackground;
+    SavedBackground = nullptr;
+    delete SavedClockSprite;
+    SavedClockSprite = nullptr;
 }

@@ -25,6 +25,8 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
         if (t.next == 0) t.next = 1;
     } while (t.dcs.count(t.next));
     dc->selected[static_cast<int>(ObjectKind::Palette)] = StockPalette();
+    dc->selected[static_cast<int>(ObjectKind::Pen)] = StockPen();
+    dc->selected[static_cast<int>(ObjectKind::Brush)] = StockBrush();
     if (dc->memory) dc->selected[static_cast<int>(ObjectKind::Bitmap)] = StockBitmap();
     for (HGDIOBJ h : dc->selected) {
         if (Object* o = FindObject(h)) ++o->selections;
@@ -87,6 +89,7 @@ void ResetGdi() {
     ResetObjects();
     ResetPaletteDevice();
     ResetScreen();
+    ResetPolygons();
 }
 
 }  // namespace gdi

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "win16/gdi/device.h"
+#include "win16/gdi/line_walk.h"
 
 namespace gdi {
 
@@ -100,21 +101,7 @@ void DrawLine(HDC dc, int x0, int y0, int x1, int y1, uint32_t rgb) {
         FillBox(dc, Normalised(x0, std::min(y0, y1) + (y1 < y0 ? 1 : 0), 1, std::abs(y1 - y0)), rgb);
         return;
     }
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        SetPixelRgb(dc, x0, y0, rgb);
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    WalkLine(x0, y0, x1, y1, [&](int x, int y) { SetPixelRgb(dc, x, y, rgb); });
 }
 
 void BlitArgb(HDC dc, int x, int y, const uint32_t* pixels, int width, int height, int pitch) {

@@ -24,6 +24,13 @@
 
 #define BI_RGB 0L
 
+#define PS_SOLID 0
+#define ALTERNATE 1
+
+// Red in the low byte, then green, then blue; the top byte 0.
+typedef DWORD COLORREF;
+#define RGB(r, g, b) ((COLORREF)((BYTE)(r) | ((DWORD)(BYTE)(g) << 8) | ((DWORD)(BYTE)(b) << 16)))
+
 struct PALETTEENTRY {
     BYTE peRed;
     BYTE peGreen;
@@ -84,4 +91,13 @@ HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC dc);
 UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, PALETTEENTRY* entries);
+// Only solid pens one pixel wide are made; any other style or width gives 0.
+HPEN CreatePen(int16_t style, int16_t width, COLORREF colour);
+HBRUSH CreateSolidBrush(COLORREF colour);
+// Fills the polygon with the DC's brush (ALTERNATE: a point is inside when a
+// ray from it crosses the outline an odd number of times; the interior's
+// right and bottom edges are left out), then draws its closed outline with
+// the DC's pen. On an 8-bit bitmap each colour becomes the nearest entry of
+// the bitmap's colour table. FALSE for fewer than 2 points.
+BOOL Polygon(HDC dc, const POINT* points, int16_t count);
 BOOL PatBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, DWORD rop);

@@ -13,6 +13,8 @@ struct Table {
     uint16_t next = 1;
     HPALETTE stockPalette;
     HBITMAP stockBitmap;
+    HPEN stockPen;
+    HBRUSH stockBrush;
 };
 
 Table& table() {
@@ -74,6 +76,26 @@ HBITMAP StockBitmap() {
         t.stockBitmap = HBITMAP(AddStock(std::move(b)));
     }
     return t.stockBitmap;
+}
+
+HPEN StockPen() {
+    Table& t = table();
+    if (!FindPen(t.stockPen)) t.stockPen = HPEN(AddStock(std::make_unique<Pen>()));
+    return t.stockPen;
+}
+
+HBRUSH StockBrush() {
+    Table& t = table();
+    if (!FindBrush(t.stockBrush)) t.stockBrush = HBRUSH(AddStock(std::make_unique<Brush>()));
+    return t.stockBrush;
+}
+
+size_t LiveObjects() {
+    size_t count = 0;
+    for (const auto& entry : table().objects) {
+        if (!entry.second->stock) ++count;
+    }
+    return count;
 }
 
 HBITMAP CreateIndexBitmap(int width, int height, const RGBQUAD* colours, int colourCount, void** bits) {

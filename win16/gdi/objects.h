@@ -38,6 +38,18 @@ struct Palette : Object {
     bool realised = false;
 };
 
+// Pens and brushes keep their colour as 0xRRGGBB; it becomes a pixel only
+// when they draw, on whatever the DC draws into then.
+struct Pen : Object {
+    Pen() : Object(ObjectKind::Pen) {}
+    uint32_t rgb = 0;
+};
+
+struct Brush : Object {
+    Brush() : Object(ObjectKind::Brush) {}
+    uint32_t rgb = 0xFFFFFF;
+};
+
 HGDIOBJ AddObject(std::unique_ptr<Object> object);
 Object* FindObject(HGDIOBJ handle);
 
@@ -48,11 +60,20 @@ T* Find(HGDIOBJ handle, ObjectKind kind) {
 }
 inline Bitmap* FindBitmap(HGDIOBJ h) { return Find<Bitmap>(h, ObjectKind::Bitmap); }
 inline Palette* FindPalette(HGDIOBJ h) { return Find<Palette>(h, ObjectKind::Palette); }
+inline Pen* FindPen(HGDIOBJ h) { return Find<Pen>(h, ObjectKind::Pen); }
+inline Brush* FindBrush(HGDIOBJ h) { return Find<Brush>(h, ObjectKind::Brush); }
+
+// How many objects exist that someone made and must delete (stock objects
+// do not count), so a test can see that nothing leaks.
+size_t LiveObjects();
 
 // The default palette every DC starts with: the two static colours.
 HPALETTE StockPalette();
 // The 1 x 1 bitmap a new memory DC holds until one is selected.
 HBITMAP StockBitmap();
+// The black pen and white brush every DC starts with.
+HPEN StockPen();
+HBRUSH StockBrush();
 
 // Makes an 8-bit bitmap of width x |height| pixels (rows top-down when height
 // is negative), rows padded to 4 bytes, with the given colour table; 0 when

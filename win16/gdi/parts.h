@@ -6,5 +6,6 @@ namespace gdi {
 void ResetObjects();
 void ResetPaletteDevice();
 void ResetScreen();
+void ResetPolygons();
 
 }  // namespace gdi

@@ -74,6 +74,16 @@ HINSTANCE LoadLibrary(LPCSTR name);
 FARPROC GetProcAddress(HINSTANCE module, LPCSTR name);
 void FreeLibrary(HINSTANCE module);
 
+// The time of day from DOS, as the C runtime's _dos_gettime gives it: the
+// local time, daylight saving included.
+struct _dostime_t {
+    BYTE hour;     // 0..23
+    BYTE minute;   // 0..59
+    BYTE second;   // 0..59
+    BYTE hsecond;  // hundredths, 0..99
+};
+void _dos_gettime(_dostime_t* time);
+
 // Debugger output and formatting.
 void OutputDebugString(LPCSTR text);
 int16_t wsprintf(LPSTR buffer, LPCSTR format, ...);

@@ -1,0 +1,8 @@
+#include "src/clock/clock.h"
+#include "src/clock/testing.h"
+
+void ResetClockValues() {
+    AlarmRinging = 0;
+    SavedBackground = nullptr;
+    SavedClockSprite = nullptr;
+}

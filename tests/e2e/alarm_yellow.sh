@@ -1,0 +1,61 @@
+#!/bin/bash
+# With SoundOff the alarm minute turns the screen yellow, the yellow clock
+# face in the middle, and the first second after it brings the normal
+# pictures back; nothing is played (the wall clock set by faketime).
+# Usage: alarm_yellow.sh TINDO
+. "$(dirname "$0")/../../scripts/e2e-lib.sh"
+tindo=$1
+
+export TZ=UTC
+export TINDO_WINDIR="$E2E_TMP/windows"
+mkdir -p "$TINDO_WINDIR"
+printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n' >"$TINDO_WINDIR/tindo.ini"
+e2e_start_x 800x600
+
+YELLOW=FFD91B
+
+# corner NAME: the colour of the screen's top-left pixel, away from the clock.
+corner() {
+    e2e_screenshot "$E2E_TMP/$1.png"
+    e2e_pixel "$E2E_TMP/$1.png" 5 5
+}
+
+# wait_corner NAME COLOUR SECONDS: until the corner shows COLOUR.
+wait_corner() {
+    local tries=$(($3 * 4)) got
+    until got=$(corner "$1") && [ "$got" = "$2" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "the corner stays $got, not $2 ($1)"
+        sleep 0.25
+    done
+}
+
+# 19:29:59: black, then the alarm minute (7:30 on the 12-hour dial).
+e2e_run start env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:29:59" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$tindo" /s
+pid=$E2E_LAST_PID
+e2e_wait_window "$pid" >/dev/null
+sleep 0.3
+[ "$(corner before)" = 000000 ] || e2e_fail "the screen is not black before the alarm minute"
+wait_corner ringing $YELLOW 4
+# From the next frame on the yellow clock picture stands there: its yellow
+# ground beside the rim, the dark face inside it (between four and five,
+# where no hand stands at half past seven).
+sleep 0.3
+[ "$(corner face)" = $YELLOW ] || e2e_fail "the yellow went away within the minute"
+[ "$(e2e_pixel "$E2E_TMP/face.png" 225 300)" = $YELLOW ] || e2e_fail "the clock picture's ground is not yellow"
+face=$(e2e_pixel "$E2E_TMP/face.png" 450 350)
+[ "$face" != $YELLOW ] && [ "$face" != 000000 ] || e2e_fail "no clock face on the yellow screen ($face)"
+e2e_stop "$pid"
+e2e_forget "$pid"
+[ ! -s "$E2E_TMP/start.raw" ] || e2e_fail "sound was played with SoundOff"
+
+# 19:30:58: yellow at once, then black again from 19:31:00 on.
+e2e_run finish env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:30:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$tindo" /s
+pid=$E2E_LAST_PID
+e2e_wait_window "$pid" >/dev/null
+wait_corner still $YELLOW 2
+wait_corner after 000000 5
+kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
+e2e_note "SoundOff: the alarm minute is yellow, the next one black again"

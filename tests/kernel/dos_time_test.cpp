@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "win16/host/headless/headless.h"
+#include "win16/windows.h"
+
+namespace {
+
+// A host whose clock reads exactly what the test says, a leap second too.
+class FixedTimeHost : public host::HeadlessHost {
+public:
+    void LocalTime(std::tm* out) override { *out = time; }
+    std::tm time{};
+};
+
+}  // namespace
+
+TEST(DosTimeTest, TheTimeOfDayIsTheHostsLocalTimeWithALeapSecondHeldAt59) {
+    struct Case {
+        int hour, minute, second;
+        int expectSecond;
+    } cases[] = {{19, 30, 59, 59}, {0, 0, 0, 0}, {12, 7, 31, 31}, {23, 59, 60, 59}};
+    FixedTimeHost h;
+    host::Install(&h);
+    for (const Case& c : cases) {
+        h.time.tm_hour = c.hour;
+        h.time.tm_min = c.minute;
+        h.time.tm_sec = c.second;
+        _dostime_t now{};
+        _dos_gettime(&now);
+        EXPECT_EQ(now.hour, c.hour);
+        EXPECT_EQ(now.minute, c.minute);
+        EXPECT_EQ(now.second, c.expectSecond);
+        EXPECT_EQ(now.hsecond, 0);
+    }
+    host::Install(nullptr);
+}
+
+TEST(DosTimeTest, TheHeadlessClockRunsOnFromTheTimeSet) {
+    host::HeadlessHost h;
+    host::Install(&h);
+    std::tm set{};
+    set.tm_year = 126;
+    set.tm_mon = 11;
+    set.tm_mday = 20;
+    set.tm_hour = 19;
+    set.tm_min = 29;
+    set.tm_sec = 59;
+    h.SetLocalTime(set);
+    host::Event e;
+    h.WaitEvent(&e, 1000);
+    _dostime_t now{};
+    _dos_gettime(&now);
+    EXPECT_EQ(now.hour, 19);
+    EXPECT_EQ(now.minute, 30);
+    EXPECT_EQ(now.second, 0);
+    host::Install(nullptr);
+}
