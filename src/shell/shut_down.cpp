@@ -29,4 +29,5 @@ void ReleasePictures() {
     SavedBackground = nullptr;
     delete SavedClockSprite;
     SavedClockSprite = nullptr;
+    ForgetKeptPictures();
 }

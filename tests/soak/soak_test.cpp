@@ -4,7 +4,6 @@
 // prompt, and at the end no more memory, GDI objects or open files than
 // after its first minute. One hour by default; TINDO_SOAK_HOURS=24 runs a day.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/soak/heap_count.h"
 #include "win16/gdi/objects.h"
 #include "win16/host/headless/headless.h"
 #include "win16/kernel/builtin.h"
@@ -52,11 +52,13 @@ struct Holdings {
     size_t globalBlocks;
     size_t gdiObjects;
     size_t openFiles;
+    size_t heapBlocks;
     size_t heapBytes;
 };
 
 Holdings Now() {
-    return Holdings{kernel::LiveGlobalBlocks(), gdi::LiveObjects(), kernel::OpenFileHandles(), mallinfo2().uordblks};
+    HeapCount heap = CountHeap();
+    return Holdings{kernel::LiveGlobalBlocks(), gdi::LiveObjects(), kernel::OpenFileHandles(), heap.blocks, heap.bytes};
 }
 
 // A hidden window whose timer goes on under the prompt's modal loop, as the
@@ -158,6 +160,7 @@ void ExpectSame(const Holdings& after, const Holdings& first) {
     EXPECT_EQ(after.globalBlocks, first.globalBlocks);
     EXPECT_EQ(after.gdiObjects, first.gdiObjects);
     EXPECT_EQ(after.openFiles, first.openFiles);
+    EXPECT_EQ(after.heapBlocks, first.heapBlocks);
     EXPECT_EQ(after.heapBytes, first.heapBytes);
 }
 
@@ -210,10 +213,10 @@ TEST_F(SoakTest, HoursOfFramesAlarmsAndWrongPasswordsHoldNoMoreThanTheFirstMinut
     const Holdings last = Now();
     const uint64_t ticks = uint64_t(host.Now() - t0) / 30;
     std::printf("soak: %d virtual hours, %llu ticks, %llu rectangles flushed, %d sound and %d colour alarms, %d "
-                "prompts refused; global blocks %zu, GDI objects %zu, open files %zu, heap %zu bytes\n",
+                "prompts refused; global blocks %zu, GDI objects %zu, open files %zu, heap %zu blocks of %zu bytes%s\n",
                 hours, static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(host.flushed),
                 host.plays, colourAlarms, answerer.answered, last.globalBlocks, last.gdiObjects, last.openFiles,
-                last.heapBytes);
+                last.heapBlocks, last.heapBytes, CountHeap().counted ? "" : " (not counted in this build)");
     ExpectSame(last, first);
     EXPECT_EQ(host.plays, hours - colourAlarms);
     // Every ten minutes, and once more when the auto-stop tick (500 000th)
