@@ -98,16 +98,19 @@ e2e_run() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
-# e2e_faketime_lib: prints the path of libfaketime's multi-threaded library.
-# Preloaded with FAKETIME=SPEC and FAKETIME_DONT_FAKE_MONOTONIC=1 the wall
-# clock shows the faked time while timers keep their real pace; through env
-# the program keeps its own pid, which faketime's wrapper would not.
-e2e_faketime_lib() {
-    local lib
-    for lib in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
-        [ -e "$lib" ] && { echo "$lib"; return 0; }
+# e2e_run_at NAME TIME COMMAND...: e2e_run with the wall clock at TIME
+# (libfaketime's format: "2026-12-20 07:30:00" stands still, "@2026-12-20
+# 07:30:00" runs on from there) while timers keep their real pace. The
+# library is preloaded through env, so the program keeps its own pid, which
+# faketime's wrapper would not.
+e2e_run_at() {
+    local name=$1 time=$2 lib="" candidate
+    shift 2
+    for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
+        [ -e "$candidate" ] && { lib=$candidate; break; }
     done
-    e2e_fail "libfaketime is not installed"
+    [ -n "$lib" ] || e2e_fail "libfaketime is not installed"
+    e2e_run "$name" env LD_PRELOAD="$lib" FAKETIME="$time" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
 }
 
 # e2e_wait_line NAME PATTERN [SECONDS]: waits until NAME's standard output

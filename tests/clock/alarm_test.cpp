@@ -91,30 +91,35 @@ TEST_F(SaverTest, EveryFrameOutsideAnAlarmAsksForSilence) {
     EXPECT_EQ(Plays(), 0);
 }
 
-TEST_F(SaverTest, TheDownKeyEndsARingingAlarmOnTheNextFrame) {
+struct KeyCase {
+    uint16_t vk;
+    const char* name;
+    int16_t alarmOn, alarmMins;  // after the key
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class AlarmKeyTest : public SaverTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(AlarmKeyTest, AnArrowOrPlusOrMinusEndsARingingAlarmOnTheNextFrame) {
     Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nKeysPermitted=1\r\n", 19, 30, 5);
     RunUntil(host.Now() + 100);
     ASSERT_EQ(AlarmRinging, 1);
     uint32_t at = host.Now() + 10;
-    host.Key(at, VK_DOWN);
+    host.Key(at, GetParam().vk);
     RunUntil(at + 1);
-    EXPECT_EQ(Settings.AlarmOn, 0);
+    EXPECT_EQ(Settings.AlarmOn, GetParam().alarmOn);
+    EXPECT_EQ(Settings.AlarmMins, GetParam().alarmMins);
     RunUntil(at + 40);
     EXPECT_EQ(AlarmRinging, 0);
     EXPECT_FALSE(host.Sounds().back().play);
     EXPECT_FALSE(QuitAccepted);
 }
 
-TEST_F(SaverTest, MovingTheAlarmAwayWithAnArrowEndsTheRinging) {
-    Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nKeysPermitted=1\r\n", 7, 30, 5);
-    RunUntil(host.Now() + 100);
-    ASSERT_EQ(AlarmRinging, 1);
-    uint32_t at = host.Now() + 10;
-    host.Key(at, VK_RIGHT);
-    RunUntil(at + 40);
-    EXPECT_EQ(Settings.AlarmMins, 31);
-    EXPECT_EQ(AlarmRinging, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Keys, AlarmKeyTest,
+                         ::testing::Values(KeyCase{VK_DOWN, "down", 0, 30}, KeyCase{VK_RIGHT, "right", 1, 31},
+                                           KeyCase{VK_LEFT, "left", 1, 29}, KeyCase{VK_ADD, "plus", 1, 35},
+                                           KeyCase{VK_SUBTRACT, "minus", 1, 25}));
 
 TEST_F(SaverTest, SoundOffRingsInYellowAndTheNormalPicturesComeBackAfter) {
     Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\nSoundOff=1\r\n", 11, 59, 59);

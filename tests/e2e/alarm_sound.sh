@@ -13,13 +13,12 @@ mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/tindo.ini"
 e2e_start_x 800x600
 
-# Four seconds before the minute ends.
-e2e_run saver env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 07:30:56" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+# Five seconds before the minute ends.
+e2e_run_at saver "@2026-12-20 07:30:55" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 raw="$E2E_TMP/saver.raw"
-sleep 5.5
+sleep 6.5
 kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
 size=$(stat -c %s "$raw" 2>/dev/null || echo 0)
 sleep 1
@@ -30,7 +29,7 @@ e2e_forget "$pid"
 # From the first sounding sample on: every sample outside the four bursts of
 # each second is silence, each burst sounds, the second after repeats the one
 # before exactly, a burst holds about 147 cycles (2048 Hz for 72 ms), and the
-# sound lasts no more than the 4 seconds left of the minute.
+# sound lasts no more than the 5 seconds left of the minute.
 od -An -v -tu1 -w1 "$raw" | awk '
     BEGIN { split("0 2756 5513 8269", starts, " ") }
     !begun && $1 == 128 { next }
@@ -39,7 +38,7 @@ od -An -v -tu1 -w1 "$raw" | awk '
         if (n < 2 * 22050) { printf "only %d samples of sound\n", n; exit 1 }
         last = 0
         for (i = 0; i < n; i++) if (s[i] != 128) last = i
-        if (last > 4.5 * 22050) { printf "sound for %.1f s, past the minute\n", last / 22050; exit 1 }
+        if (last > 5.5 * 22050) { printf "sound for %.1f s, past the minute\n", last / 22050; exit 1 }
         for (i = 0; i < n; i++) {
             p = i % 22050; inside = 0
             for (k = 1; k <= 4; k++) if (p >= starts[k] - 1 && p < starts[k] + 1588) { inside = k; break }

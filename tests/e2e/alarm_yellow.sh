@@ -1,7 +1,8 @@
 #!/bin/bash
 # With SoundOff the alarm minute turns the screen yellow, the yellow clock
 # face in the middle, and the first second after it brings the normal
-# pictures back; nothing is played (the wall clock set by faketime).
+# pictures back; nothing is played. Without a sound device the alarm is
+# yellow as well (the wall clock set by faketime).
 # Usage: alarm_yellow.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -31,8 +32,7 @@ wait_corner() {
 }
 
 # 19:29:59: black, then the alarm minute (7:30 on the 12-hour dial).
-e2e_run start env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:29:59" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+e2e_run_at start "@2026-12-20 19:29:59" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 sleep 0.3
@@ -51,11 +51,19 @@ e2e_forget "$pid"
 [ ! -s "$E2E_TMP/start.raw" ] || e2e_fail "sound was played with SoundOff"
 
 # 19:30:58: yellow at once, then black again from 19:31:00 on.
-e2e_run finish env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 19:30:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tindo" /s
+e2e_run_at finish "@2026-12-20 19:30:58" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 wait_corner still $YELLOW 2
 wait_corner after 000000 5
 kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
-e2e_note "SoundOff: the alarm minute is yellow, the next one black again"
+e2e_stop "$pid"
+e2e_forget "$pid"
+
+# Sound on, but no sound device at all: yellow too.
+printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/tindo.ini"
+e2e_run_at mute "@2026-12-20 07:30:10" env SDL_AUDIODRIVER=none "$tindo" /s
+pid=$E2E_LAST_PID
+e2e_wait_window "$pid" >/dev/null
+wait_corner mute $YELLOW 2
+e2e_note "SoundOff or no sound device: the alarm minute is yellow, the next one black again"

@@ -18,8 +18,7 @@ YELLOW=FFD91B
 
 # shoot NAME TIME: the screen while the saver shows TIME.
 shoot() {
-    e2e_run "$1" env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="2026-12-20 $2" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        "$tindo" /s
+    e2e_run_at "$1" "2026-12-20 $2" "$tindo" /s
     local pid=$E2E_LAST_PID
     e2e_wait_window "$pid" >/dev/null
     sleep 1

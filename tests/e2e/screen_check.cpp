@@ -2,8 +2,10 @@
 // program's own clock picture: the face with its hands' centre at the
 // screen's centre, every pixel in the colour its index has in the picture's
 // table (index 0 black and 255 white, as the frame palette has them), black
-// everywhere else. Where the hands may lie (10 to 140 pixels from their
-// centre) a pixel need only be a colour of the palette.
+// everywhere else. Where the hands may lie (8 to 140 pixels from their
+// centre: they begin 10 pixels out, and the rounded corners and outline of
+// the second hand's tail come within 9) a pixel need only be a colour of the
+// palette.
 // Usage: screen_check SHOT.ppm; prints "ok" or what differs, exit 0 or 1.
 #include <cstdio>
 #include <cstring>
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
             uint32_t expected = clock.colours[clock.At(cx, cy)];
             int dx = cx - pivotX, dy = cy - pivotY;
             int d2 = dx * dx + dy * dy;
-            if (d2 >= 10 * 10 && d2 <= 140 * 140) {
+            if (d2 >= 8 * 8 && d2 <= 140 * 140) {
                 if (shown != expected) ++handPixels;
                 if (!palette.count(shown)) ++handsForeign;
             } else if (shown != expected && faceWrong++ == 0 && outsideLit == 0) {

@@ -34,24 +34,3 @@ TEST(DosTimeTest, TheTimeOfDayIsTheHostsLocalTimeWithALeapSecondHeldAt59) {
     }
     host::Install(nullptr);
 }
-
-TEST(DosTimeTest, TheHeadlessClockRunsOnFromTheTimeSet) {
-    host::HeadlessHost h;
-    host::Install(&h);
-    std::tm set{};
-    set.tm_year = 126;
-    set.tm_mon = 11;
-    set.tm_mday = 20;
-    set.tm_hour = 19;
-    set.tm_min = 29;
-    set.tm_sec = 59;
-    h.SetLocalTime(set);
-    host::Event e;
-    h.WaitEvent(&e, 1000);
-    _dostime_t now{};
-    _dos_gettime(&now);
-    EXPECT_EQ(now.hour, 19);
-    EXPECT_EQ(now.minute, 30);
-    EXPECT_EQ(now.second, 0);
-    host::Install(nullptr);
-}

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "src/clock/clock.h"
 #include "src/display/display.h"
 #include "src/image/image.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "tests/shell/fixture_pictures.h"
 #include "tests/shell/shell_fixture.h"
+#include "win16/gdi/objects.h"
 #include "win16/wing/testing.h"
 
 namespace {
@@ -46,14 +48,31 @@ protected:
         int row = FrameBuffer.orientation < 0 ? y : H - 1 - y;
         return FrameBuffer.bits[row * stride + x];
     }
-    // Every screen pixel against the composition; the count of mismatches.
+    // Every screen pixel against the composition with the hands drawn over
+    // it for the time the frame read; the count of mismatches.
     int ScreenMismatches(POINT clock) {
+        void* bits = nullptr;
+        HBITMAP bitmap = gdi::CreateIndexBitmap(W, -H, FrameBuffer.info.bmiColors, 256, &bits);
+        HDC dc = CreateCompatibleDC(HDC());
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        uint8_t* expected = static_cast<uint8_t*>(bits);
+        int stride = (W + 3) & ~3;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) expected[y * stride + x] = uint8_t(ComposedIndex(x, y, clock));
+        }
+        _dostime_t now;
+        _dos_gettime(&now);
+        DrawClockHands(dc, int16_t(clock.x + 179), int16_t(clock.y + 177), int16_t(now.hour % 12), now.minute,
+                       now.second);
         int wrong = 0;
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
-                if (host.Pixel(x, y) != FrameColour(ComposedIndex(x, y, clock))) ++wrong;
+                if (host.Pixel(x, y) != FrameColour(expected[y * stride + x])) ++wrong;
             }
         }
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
         return wrong;
     }
 
