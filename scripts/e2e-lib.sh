@@ -61,7 +61,7 @@ e2e_wait_gone() {
 # on a free display, exports DISPLAY and returns once the server answers.
 # A server this test started before is stopped first, with its programs.
 e2e_start_x() {
-    local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd" display=""
+    local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd"
     if [ -n "$E2E_XVFB_PID" ]; then
         e2e_stop ${E2E_PIDS[@]+"${E2E_PIDS[@]}"}
         E2E_PIDS=()
@@ -73,17 +73,37 @@ e2e_start_x() {
     Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_TMP/xvfb.out" 2>"$E2E_TMP/xvfb.err" &
     E2E_XVFB_PID=$!
-    # The server writes its display number once it accepts connections.
-    if ! read -r -t 20 display <"$fifo" || [ -z "$display" ]; then
-        e2e_fail "Xvfb did not start"
+    e2e_use_display Xvfb "$fifo"
+}
+
+# e2e_use_display SERVER FIFO: reads the display number the server started
+# with -displayfd writes into FIFO once it accepts connections, exports
+# DISPLAY as that display and returns once it answers.
+e2e_use_display() {
+    local display=""
+    if ! read -r -t 20 display <"$2" || [ -z "$display" ]; then
+        e2e_fail "$1 did not start"
     fi
     export DISPLAY=":$display"
     local tries=100
     until xdpyinfo >/dev/null 2>&1; do
         tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "X server $DISPLAY does not answer"
+        [ "$tries" -gt 0 ] || e2e_fail "$1 on $DISPLAY does not answer"
         sleep 0.05
     done
+}
+
+# e2e_start_nested_x ARGUMENTS...: starts Xephyr with these arguments (its
+# screens, +xinerama) as a window on the current X server, exports DISPLAY
+# as its display and returns once it answers. It is stopped with the
+# programs, before the outer server.
+e2e_start_nested_x() {
+    local fifo="$E2E_TMP/nested-displayfd"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$E2E_TMP/xephyr.out" 2>"$E2E_TMP/xephyr.err" &
+    E2E_PIDS+=("$!")
+    e2e_use_display Xephyr "$fifo"
 }
 
 # e2e_run NAME COMMAND...: runs COMMAND in the background with its output in
@@ -138,6 +158,9 @@ e2e_wait_lines() {
 # e2e_lines NAME PATTERN: the lines of NAME's output matching PATTERN.
 e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
 
+# e2e_windows PID: the ids of the visible windows the process maps now.
+e2e_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+
 # e2e_wait_window PID [SECONDS]: prints the id of the visible window the
 # process maps, once it is there.
 e2e_wait_window() {
@@ -166,6 +189,17 @@ e2e_click() { xdotool click "${1:-1}"; }
 
 # e2e_screenshot FILE: the whole screen as an image file.
 e2e_screenshot() { import -window root "$1"; }
+
+# e2e_wait_pixel FILE X Y RRGGBB WHAT: screenshots into FILE until the pixel
+# at (X, Y) has the colour; fails saying WHAT is missing after 4 seconds.
+e2e_wait_pixel() {
+    local tries=40
+    until e2e_screenshot "$1" && [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$5 (see $1)"
+        sleep 0.1
+    done
+}
 
 # e2e_image_size FILE: prints "WIDTH HEIGHT".
 e2e_image_size() { identify -format '%w %h' "$1"; }

@@ -1,10 +1,12 @@
 // The process entry: turns the words after the program's name into WinMain's
 // command line and runs the saver on the SDL host.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "src/entry/framework_window.h"
 #include "src/resources/resources.h"
 #include "src/shell/shell.h"
 #include "win16/host/host.h"
@@ -22,6 +24,11 @@ const char Usage[] =
     "  /D, -D      run the saver with the debug trace\n"
     "  /c, -c      open the configuration dialog\n"
     "  (nothing)   open the configuration dialog\n"
+    "\n"
+    "As a hack of XScreenSaver and similar frameworks, which own input:\n"
+    "  -root       run the saver in $XSCREENSAVER_WINDOW, else the root window\n"
+    "  -window-id ID\n"
+    "              run the saver in window ID (decimal, or hexadecimal after 0x)\n"
     "\n"
     "  --help      show this text\n"
     "  --version   show the version\n"
@@ -66,6 +73,11 @@ int main(int argc, char** argv) {
         std::puts("tindo 1.0.0");
         return 0;
     }
+    FrameworkWindow framework = FindFrameworkWindow(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    if (!framework.error.empty()) {
+        std::fprintf(stderr, "tindo: %s\n", framework.error.c_str());
+        return 1;
+    }
     std::string joined;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) {
@@ -73,18 +85,28 @@ int main(int argc, char** argv) {
         }
         joined += argv[i];
     }
+    if (framework.given) {
+        // The framework's window runs the saver; it takes care of input,
+        // unlocking and ending the run.
+        joined = "/s";
+        SdlHostDrawInto(framework.id);
+        CloseOwnedByFramework = 1;
+    }
     std::vector<char> commandLine(joined.begin(), joined.end());
     commandLine.push_back(0);
 
     host::Install(SdlHost());
     // Without a display the saver cannot show itself and the configuration
-    // dialog cannot open; say why before the program ends on its own.
-    if (!host::Current().Connect()) {
-        std::fprintf(stderr, "tindo: no display: %s\n", SdlHostConnectError());
+    // dialog cannot open; say why, let the program say the rest, and end
+    // with a failure as X programs do.
+    bool connected = host::Current().Connect();
+    if (!connected) {
+        std::fprintf(stderr, "tindo: %s\n", SdlHostConnectError());
     }
     RegisterProgramResources();
     RegisterWinGModule();
     // One instance, never a previous one: the resource table serves any
     // non-zero instance handle.
-    return WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    return connected ? exitCode : 1;
 }

@@ -1,60 +1,13 @@
-// The program's dialog templates: the configuration dialog, its About box,
-// and the two password dialogs.
+// The program's dialog templates: the configuration dialog in its six
+// languages, its About box, and the two password dialogs.
+#include "src/resources/config_template.h"
 #include "src/resources/resources.h"
 #include "win16/kernel/builtin.h"
 #include "win16/windows.h"
 
 namespace {
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kPushButton = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kCheckBox = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr DWORD kNumberBox = ES_LEFT | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kPasswordBox = ES_LEFT | ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kLeftText = SS_LEFT | WS_GROUP;
-constexpr DWORD kCentredText = SS_CENTER | WS_GROUP;
-constexpr DWORD kGroupBox = BS_GROUPBOX;
-constexpr DWORD kIcon = SS_ICON;
-constexpr int16_t kNoId = -1;
-
-const DialogItemTemplate kConfigItems[] = {
-    {1, "BUTTON", "OK", kDefaultButton, 325, 105, 50, 14},
-    {2, "BUTTON", "Cancel", kPushButton, 325, 125, 50, 14},
-    {1001, "BUTTON", "About...", kPushButton, 325, 145, 50, 14},
-    {1009, "BUTTON", "Change Password", kPushButton, 310, 35, 70, 14},
-    {1011, "BUTTON", "Password On", kCheckBox, 310, 20, 70, 10},
-    {kNoId, "STATIC",
-     "Set the alarm below. Remember that the alarm works on a 12 hour clock, and only works if the "
-     "screensaver is actually running.",
-     kLeftText, 15, 20, 225, 20},
-    {1002, "EDIT", "", kNumberBox, 15, 50, 20, 12},
-    {1003, "EDIT", "", kNumberBox, 50, 50, 20, 12},
-    {kNoId, "STATIC", "hours", kLeftText, 15, 41, 20, 7},
-    {kNoId, "STATIC", "mins", kLeftText, 50, 41, 14, 7},
-    {1004, "BUTTON", "Alarm On", kCheckBox, 80, 50, 51, 10},
-    {1005, "BUTTON", "Allow the use of arrow keys to set the alarm", kCheckBox, 15, 140, 155, 10},
-    {kNoId, "STATIC",
-     "Check the box below if you want to use the arrow keys to move the alarm hand and turn the alarm on "
-     "and off. The alarm is ON when the alarm hand is visible.",
-     kLeftText, 15, 81, 245, 24},
-    {kNoId, "STATIC",
-     "The left and right keys set the alarm, and the up and down keys turn it on and off. In addition, the "
-     "+ and - keys on the numeric keypad will move the alarm hands faster.",
-     kLeftText, 15, 110, 240, 30},
-    {kNoId, "STATIC",
-     "Check the box below if you want the alarm to change the screen colour rather than playing a sound "
-     "(it will do this anyway if you don't have a sound card).",
-     kLeftText, 15, 161, 230, 25},
-    {1008, "BUTTON", "No alarm sound, use screen colour instead.", kCheckBox, 15, 191, 265, 10},
-    {kNoId, "BUTTON", "Alarm Settings", kGroupBox, 5, 10, 296, 261},
-    {kNoId, "BUTTON", "Password Settings", kGroupBox, 305, 5, 85, 60},
-    {kNoId, "STATIC",
-     "Normally, the clock stays in the middle of the screen. To make it drift around the screen, check "
-     "the box below.",
-     kLeftText, 15, 215, 240, 20},
-    {1010, "BUTTON", "Make the clock drift around the screen", kCheckBox, 15, 240, 205, 10},
-};
+using namespace resources;
 
 const DialogItemTemplate kAboutItems[] = {
     {1, "BUTTON", "OK", kDefaultButton, 220, 55, 50, 14},
@@ -85,17 +38,20 @@ constexpr int16_t CountOf(const DialogItemTemplate (&)[N]) {
     return static_cast<int16_t>(N);
 }
 
-const DialogTemplate kConfig{"Configuration", kDialogStyle, 0, 0, 395, 278, "MS Sans Serif", 8,
-                             kConfigItems, CountOf(kConfigItems)};
-const DialogTemplate kAbout{"About This Screen Saver", kDialogStyle, 0, 0, 275, 76, "MS Sans Serif", 8,
+const DialogTemplate kAbout{"About This Screen Saver", kDialogStyle, 0, 0, 275, 76, kDialogFont, kDialogPoints,
                             kAboutItems, CountOf(kAboutItems)};
-const DialogTemplate kChangePassword{"Change Password", kDialogStyle, 0, 0, 187, 66, "MS Sans Serif", 8,
+const DialogTemplate kChangePassword{"Change Password", kDialogStyle, 0, 0, 187, 66, kDialogFont, kDialogPoints,
                                      kChangePasswordItems, CountOf(kChangePasswordItems)};
-const DialogTemplate kGetPassword{"Dialog", kDialogStyle | DS_SYSMODAL, 0, 0, 187, 38, "MS Sans Serif", 8,
+const DialogTemplate kGetPassword{"Dialog", kDialogStyle | DS_SYSMODAL, 0, 0, 187, 38, kDialogFont, kDialogPoints,
                                   kGetPasswordItems, CountOf(kGetPasswordItems)};
 
 const ResourceEntry kDialogResources[] = {
-    {RT_DIALOG, "AppConfigEng", &kConfig, sizeof kConfig},
+    {RT_DIALOG, "AppConfigEng", &ConfigTemplateEng, sizeof ConfigTemplateEng},
+    {RT_DIALOG, "AppConfigFr", &ConfigTemplateFr, sizeof ConfigTemplateFr},
+    {RT_DIALOG, "AppConfigGer", &ConfigTemplateGer, sizeof ConfigTemplateGer},
+    {RT_DIALOG, "AppConfigIt", &ConfigTemplateIt, sizeof ConfigTemplateIt},
+    {RT_DIALOG, "AppConfigSpn", &ConfigTemplateSpn, sizeof ConfigTemplateSpn},
+    {RT_DIALOG, "AppConfigCym", &ConfigTemplateCym, sizeof ConfigTemplateCym},
     {RT_DIALOG, "AppAbout", &kAbout, sizeof kAbout},
     {RT_DIALOG, "ChangePassDlg", &kChangePassword, sizeof kChangePassword},
     {RT_DIALOG, "GetPassword", &kGetPassword, sizeof kGetPassword},

@@ -146,7 +146,10 @@ void RunConfigDialog(HWND owner) {
     int16_t language = Settings.LanguageIndex;
     LPCSTR name = language >= 0 && language < int16_t(std::size(TemplateByLanguage)) ? TemplateByLanguage[language]
                                                                                       : TemplateByLanguage[0];
-    if (DialogBox(Instance, name, owner, ConfigProc) == -1) {
-        DialogBox(Instance, "AppConfigEng", owner, ConfigProc);
+    // Only a language without a template falls back to English: a dialog
+    // that could not be shown at all (no display) would fail again.
+    if (!FindResource(Instance, name, RT_DIALOG)) {
+        name = TemplateByLanguage[0];
     }
+    DialogBox(Instance, name, owner, ConfigProc);
 }

@@ -3,6 +3,6 @@
 
 #include "win16/windows.h"
 
-// Runs the dialog in the settings' language (English when that template is
-// missing); OK stores tindo.ini, Cancel reads it back.
+// Runs the dialog in the settings' language (English when that language has
+// no template); OK stores tindo.ini, Cancel reads it back.
 void RunConfigDialog(HWND owner);

@@ -4,6 +4,9 @@
 #include "src/shell/shell.h"
 
 void RequestClose(HWND owner) {
+    if (CloseOwnedByFramework) {
+        return;
+    }
     // Opening the prompt deactivates the saver, whose mouse test then asks
     // again, and keys and the countdown go on arriving under it: all of that
     // is this same request, which the prompt is answering.

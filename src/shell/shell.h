@@ -41,6 +41,10 @@ extern WORD MouseStartCaptured;
 extern POINT MouseStart;
 extern WORD MouseCloseGuard;
 extern WORD QuitAccepted;
+// Set by the process entry when a screen-saver framework runs us in a window
+// of its own: it owns input, unlocking and the end of the run, so the
+// saver's close requests (the auto-stop tick among them) are ignored.
+extern WORD CloseOwnedByFramework;
 // The password prompt of a close request is open.
 extern WORD ClosePromptOpen;
 

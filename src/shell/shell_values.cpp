@@ -28,6 +28,7 @@ WORD MouseStartCaptured;
 POINT MouseStart;
 WORD MouseCloseGuard;
 WORD QuitAccepted;
+WORD CloseOwnedByFramework;
 WORD ClosePromptOpen;
 
 void ResetShellValues() {
@@ -51,5 +52,6 @@ void ResetShellValues() {
     MouseStart = POINT{0, 0};
     MouseCloseGuard = 0;
     QuitAccepted = 0;
+    CloseOwnedByFramework = 0;
     ClosePromptOpen = 0;
 }

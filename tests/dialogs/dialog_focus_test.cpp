@@ -13,7 +13,10 @@ bool boxShown = false;
 BOOL TypeInterruptedThenOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         host::HeadlessHost& host = DialogTest::CurrentHost();
-        host.Type(host.Now() + 10, "ab");
+        // Apart, so that "b" comes after the box: keys typed ahead of a box
+        // are the box's.
+        host.Type(host.Now() + 10, "a");
+        host.Type(host.Now() + 15, "b");
         if (!boxOnFirstChange) {
             host.LoseFocus(host.Now() + 20);
             host.GainFocus(host.Now() + 30);

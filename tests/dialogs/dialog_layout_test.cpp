@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1002, 15, 50, 20, 12},
                       {1003, 50, 50, 20, 12},
                       {1004, 80, 50, 51, 10},
-                      {1005, 15, 140, 155, 10},
+                      {1005, 15, 140, 170, 10},
                       {1008, 15, 191, 265, 10},
                       {1010, 15, 240, 205, 10}}},
         TemplateCase{"AppAbout", "About This Screen Saver", 275, 76, {{1, 220, 55, 50, 14}}},
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AMissingTemplateGivesMinusOne) {
-    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigFr", HWND(), RecordLayout), -1);
+    EXPECT_EQ(DialogBox(HINSTANCE(), "AppConfigNld", HWND(), RecordLayout), -1);
 }
 
 }  // namespace

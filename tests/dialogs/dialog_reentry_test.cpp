@@ -131,3 +131,28 @@ TEST_F(DialogTest, ABoxOpenedOverTheSystemModalPromptTakesItsKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+int activations = 0;
+
+BOOL DestroysItselfWhenActivated(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        ++activations;
+        DestroyWindow(dialog);
+    }
+    // Unhandled, so the dialog manager's own activation handling follows.
+    return FALSE;
+}
+
+TEST_F(DialogTest, ADialogDestroyedByItsProcedureOnActivationIsNotReadAfterwards) {
+    activations = 0;
+    const uint32_t start = Host().Now();
+    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), DestroysItselfWhenActivated), IDCANCEL);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(Host().Now(), start);
+    EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(modal::Terminating());
+}
+
+}  // namespace

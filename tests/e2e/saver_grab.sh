@@ -1,9 +1,23 @@
 #!/bin/bash
 # While the saver runs it holds the pointer and the keyboard: no other
-# client can grab them. A plain window does not.
+# client can grab them. A plain window does not. When another client holds
+# the keyboard for a moment as the saver starts (a panel menu, a popup), the
+# saver has both once it lets go, and its debug trace has said once that it
+# was waiting for them.
 # Usage: saver_grab.sh TINDO; needs $WINDOW_PROBE and $GRAB_STATE.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
+
+# Waits until no other client can grab either; fails with what it saw.
+wait_grabbed() {
+    local state=""
+    for _ in $(seq 50); do
+        state=$("$GRAB_STATE" | tr '\n' ' ')
+        [ "$state" = "pointer grabbed keyboard grabbed " ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "$1: $state"
+}
 
 e2e_start_x 800x600
 export TINDO_WINDIR="$E2E_TMP/windows"
@@ -17,12 +31,19 @@ e2e_signal_and_wait "$E2E_LAST_PID" TERM
 e2e_run saver "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
-state=""
-for _ in $(seq 50); do
-    state=$("$GRAB_STATE" | tr '\n' ' ')
-    [ "$state" = "pointer grabbed keyboard grabbed " ] && break
-    sleep 0.1
-done
-[ "$state" = "pointer grabbed keyboard grabbed " ] || e2e_fail "the saver leaves input free: $state"
+wait_grabbed "the saver leaves input free"
 e2e_signal_and_wait "$pid" TERM
 [ "$E2E_STATUS" = 0 ] || e2e_fail "saver ended with $E2E_STATUS"
+
+e2e_run holder "$GRAB_STATE" --hold-keyboard 1000
+e2e_wait_line holder '^holding$'
+e2e_run held "$tindo" /D
+pid=$E2E_LAST_PID
+e2e_wait_window "$pid" >/dev/null
+e2e_wait_line holder '^released$' 5
+wait_grabbed "after another client's keyboard grab"
+e2e_signal_and_wait "$pid" TERM
+[ "$E2E_STATUS" = 0 ] || e2e_fail "saver ended with $E2E_STATUS after another client's grab"
+said=$(grep -c 'asking for the grab' "$E2E_TMP/held.err" || true)
+[ "$said" = 1 ] || e2e_fail "the wait for the grab was said $said times"
+e2e_note "grabs held, also after another client's one-second keyboard grab"

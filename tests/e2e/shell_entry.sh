@@ -1,7 +1,9 @@
 #!/bin/bash
 # The process entry: --help and --version print and end with 0; without a
 # display the program says so, the saver adds that it cannot load WinG, and
-# both modes end with 0.
+# every mode ends with 1, as X programs do, with no line on standard error
+# that is not the program's own. Words that cannot name a window end with 1
+# before anything opens.
 # Usage: shell_entry.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -9,16 +11,40 @@ export TINDO_WINDIR="$E2E_TMP/windows"
 
 "$tindo" --help >"$E2E_TMP/help.out" || e2e_fail "--help ended with $?"
 grep -q '^Usage: tindo' "$E2E_TMP/help.out" || e2e_fail "--help printed no usage"
+for option in /s /D /c --version -root -window-id XSCREENSAVER_WINDOW; do
+    grep -qe "$option" "$E2E_TMP/help.out" || e2e_fail "--help does not mention $option"
+done
 [ "$("$tindo" --version)" = "tindo 1.0.0" ] || e2e_fail "--version printed the wrong text"
 
-e2e_run saver env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$tindo" /s
-e2e_wait_exit "$E2E_LAST_PID" 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the saver without a display ended with $E2E_STATUS"
-grep -q "I can't load the WinG library!" "$E2E_TMP/saver.err" || e2e_fail "no message 2 without a display"
-grep -q '^tindo: no display: .' "$E2E_TMP/saver.err" || e2e_fail "the saver did not say why there is no display"
+# Only the program's own lines: its "tindo: " reason and its message boxes.
+only_own_lines() {
+    local unknown
+    unknown=$(grep -Ev '^(tindo: |Tindo Clock Screensaver: )' "$E2E_TMP/$1.err" || true)
+    [ -z "$unknown" ] || e2e_fail "$1: lines on standard error that are not Tindo's: $unknown"
+}
 
-e2e_run config env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$tindo" /c
-e2e_wait_exit "$E2E_LAST_PID" 10
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the configuration dialog without a display ended with $E2E_STATUS"
-grep -q '^tindo: no display: .' "$E2E_TMP/config.err" || e2e_fail "configuration mode did not say why there is no display"
-e2e_note "--help, --version, the saver and the configuration dialog without a display end with 0"
+# name, the environment, the words
+cases=(
+    saver "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" "/s"
+    saver-x11 "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11" "/s"
+    config "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" "/c"
+    nothing "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987" ""
+    hack "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XSCREENSAVER_WINDOW=0x400008" "-root"
+)
+for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    name=${cases[i]}
+    # shellcheck disable=SC2086
+    e2e_run "$name" env ${cases[i + 1]} XDG_RUNTIME_DIR="$E2E_TMP/runtime-unset" "$tindo" ${cases[i + 2]}
+    e2e_wait_exit "$E2E_LAST_PID" 10
+    [ "$E2E_STATUS" = 1 ] || e2e_fail "$name: ended with $E2E_STATUS without a display"
+    grep -q '^tindo: cannot .' "$E2E_TMP/$name.err" || e2e_fail "$name: did not say why there is no display"
+    only_own_lines "$name"
+done
+grep -q "I can't load the WinG library!" "$E2E_TMP/saver.err" || e2e_fail "no message 2 without a display"
+
+for words in "-window-id" "-window-id 0" "-window-id 12ab" "--window-id 0x"; do
+    # shellcheck disable=SC2086
+    "$tindo" $words >"$E2E_TMP/words.out" 2>"$E2E_TMP/words.err" && e2e_fail "'$words' ended with 0"
+    grep -q '^tindo: .*window id' "$E2E_TMP/words.err" || e2e_fail "'$words': no reason given"
+done
+e2e_note "--help and --version end with 0; without a display every mode says why and ends with 1"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The saver with its password on, on a real X server: a key brings the
 # prompt to the top-left corner, a wrong password resumes the saver, the
-# right one ends it with exit 0.
+# right one ends it with exit 0, also when it comes in one burst with the
+# waking key and Enter (a fast typist, a password manager).
 # Usage: shell_password.sh TINDO SCRAMBLE_PASSWORD
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -58,4 +59,15 @@ e2e_key x
 wait_prompt
 e2e_signal_and_wait "$pid" TERM 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "SIGTERM under the prompt ended the saver with $E2E_STATUS"
-e2e_note "prompt shown, wrong password resumed, right password and SIGTERM ended the saver"
+
+for run in 1 2 3; do
+    e2e_run "burst-$run" "$tindo" /s
+    pid=$E2E_LAST_PID
+    e2e_wait_window "$pid" >/dev/null
+    sleep 0.3
+    # One xdotool key command: its type would take every word after it for text.
+    xdotool key --delay 0 x o p e n space s e s a m e Return
+    e2e_wait_exit "$pid" 5
+    [ "$E2E_STATUS" = 0 ] || e2e_fail "burst $run: saver ended with $E2E_STATUS"
+done
+e2e_note "prompt shown, wrong password resumed, right password (typed, or ahead in a burst) and SIGTERM ended the saver"

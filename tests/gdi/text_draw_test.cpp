@@ -44,6 +44,13 @@ protected:
         gdi::ResetFonts();
     }
 
+    // The ink of one text drawn alone at (20, 20).
+    Ink InkOf(const char* text) {
+        PatBlt(dc_, 0, 0, 640, 480, WHITENESS);
+        gdi::DrawTextLine(dc_, font_, text, 20, 20, RECT{0, 0, 640, 480}, 0x000000);
+        return InkOnScreen();
+    }
+
     Ink InkOnScreen() {
         ReleaseDC(window_, dc_);
         Ink ink;
@@ -94,6 +101,51 @@ TEST_F(TextDrawTest, WrappedTextFillsLinesDownTheBox) {
     EXPECT_GT(ink.bottom - 20, height) << "more than one line";
     EXPECT_LE(ink.bottom - 20, 2 * height);
     EXPECT_LE(ink.right, 20 + width);
+}
+
+struct AccentCase {
+    const char* accented;  // ANSI
+    const char* plain;
+    bool below;            // the mark hangs under the letter
+};
+
+class AccentTest : public TextDrawTest, public ::testing::WithParamInterface<AccentCase> {};
+
+TEST_P(AccentTest, AnAccentedLetterIsItsLetterWithTheMark) {
+    const AccentCase& c = GetParam();
+    const Ink accented = InkOf(c.accented);
+    const Ink plain = InkOf(c.plain);
+    ASSERT_TRUE(accented.Any() && plain.Any());
+    if (c.below) {
+        EXPECT_EQ(accented.top, plain.top);
+        EXPECT_GT(accented.bottom, plain.bottom);
+    } else {
+        EXPECT_LT(accented.top, plain.top);
+        EXPECT_EQ(accented.bottom, plain.bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePage1252, AccentTest,
+                         ::testing::Values(AccentCase{"\xE9", "e", false}, AccentCase{"\xE8", "e", false},
+                                           AccentCase{"\xEA", "e", false}, AccentCase{"\xFC", "u", false},
+                                           AccentCase{"\xF1", "n", false}, AccentCase{"\xE2", "a", false},
+                                           AccentCase{"\xE1", "a", false}, AccentCase{"\xF3", "o", false},
+                                           AccentCase{"\xE7", "c", true}, AccentCase{"\xDF", "s", false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(TextDrawTest, TheBytesWhereWindowsAnsiLeavesLatin1AreItsCharacters) {
+    const Ink e = InkOf("e");
+    const Ink quote = InkOf("\x92");  // right single quotation mark
+    ASSERT_TRUE(quote.Any());
+    EXPECT_LT(quote.bottom, (e.top + e.bottom) / 2) << "an apostrophe, high above the baseline";
+    const Ink euro = InkOf("\x80");
+    const Ink undefined = InkOf("\x81");
+    ASSERT_TRUE(euro.Any());
+    EXPECT_TRUE(euro.left != undefined.left || euro.right != undefined.right || euro.top != undefined.top ||
+                euro.bottom != undefined.bottom)
+        << "the euro sign is no missing glyph";
+    EXPECT_EQ(InkOf("1\xA0" "2").right, InkOf("1 2").right)
+        << "a no-break space is as wide as a blank";
 }
 
 TEST_F(TextDrawTest, WithoutAFontNothingIsDrawn) {

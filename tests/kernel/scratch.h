@@ -65,3 +65,11 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 };
+
+// The C locale for the language of WIN.INI's [Intl] sLanguage, whatever the
+// machine running the tests speaks.
+inline void UseTheCLocale() {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C", 1);
+}

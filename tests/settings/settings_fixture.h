@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         ForgetResources();
         setenv("TINDO_WINDIR", windir.path().c_str(), 1);
+        UseTheCLocale();
         RegisterStringTable();
         std::memset(&Settings, 0x5A, sizeof Settings);
         Settings.LanguageIndex = 0;

@@ -68,17 +68,37 @@ TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaListedAfterWhatWa
 INSTANTIATE_TEST_SUITE_P(Screens, WrongPasswordTest,
                          ::testing::Values(ScreenCase{640, 480}, ScreenCase{1024, 768}));
 
-TEST_F(CloseTest, TheRightPasswordEndsTheSaver) {
+// The waking key, the password and Enter: typed after the prompt shows, or
+// typed ahead in one burst before it exists (a fast typist, a password
+// manager). Either way they reach the one prompt the first key opens.
+struct RightPasswordCase {
+    const char* name;
+    uint32_t wakeAt, typeAt, enterAt;
+};
+
+class RightPasswordTest : public CloseTest, public ::testing::WithParamInterface<RightPasswordCase> {};
+
+TEST_P(RightPasswordTest, EndsTheSaverThroughOnePrompt) {
+    const RightPasswordCase& c = GetParam();
     WritePasswordSettings("secret");
     char line[] = "/s";
-    host.Key(100, 'A', 'a');
-    host.Type(200, "secret");
-    host.Key(400, VK_RETURN, '\r');
+    host.Key(c.wakeAt, 'X', 'x');
+    host.Type(c.typeAt, "secret");
+    host.Key(c.enterAt, VK_RETURN, '\r');
+    testing::internal::CaptureStderr();
     EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_EQ(QuitAccepted, 1);
-    EXPECT_GE(Now(), 400u);
+    EXPECT_GE(Now(), c.enterAt);
     EXPECT_LT(Now(), 1000u);
+    EXPECT_EQ(CountInTrace(trace, "password entered: match"), 1);
+    EXPECT_EQ(CountInTrace(trace, "password entered"), 1) << "one prompt";
 }
+
+INSTANTIATE_TEST_SUITE_P(Typing, RightPasswordTest,
+                         ::testing::Values(RightPasswordCase{"IntoThePrompt", 100, 200, 400},
+                                           RightPasswordCase{"AheadInOneBurst", 100, 100, 100}),
+                         [](const ::testing::TestParamInfo<RightPasswordCase>& info) { return info.param.name; });
 
 TEST_F(CloseTest, TerminationUnderThePromptEndsTheSaverCleanly) {
     WritePasswordSettings("secret");
@@ -245,6 +265,30 @@ TEST_F(CloseTest, ARequestWhileThePromptIsOpenReturnsAtOnceAndLeavesTheListAlone
     EXPECT_EQ(last.height, 4);
     EXPECT_EQ(QuitAccepted, 0);
     EXPECT_EQ(DirtyRectList.entries[DirtyRectList.count - 1].width, 640) << "the outer request's refusal";
+}
+
+}  // namespace
+
+namespace {
+
+// In a screen-saver framework's window the framework ends the run: keys,
+// clicks, a long move and the auto-stop tick all leave the saver running,
+// even with the password off, where any close request would end it at once.
+TEST_F(CloseTest, InAFrameworksWindowNothingButTheFrameworkEndsTheSaver) {
+    CloseOwnedByFramework = 1;
+    AutoStopCountdown = 5;
+    char line[] = "/s";
+    host.SetPointer(100, 100);
+    host.MoveMouse(100, 100, 100);
+    host.MoveMouse(200, 400, 400);
+    host.Key(300, 'A', 'a');
+    host.Click(400, 50, 50);
+    host.LoseFocus(500);
+    host.QuitAt(2000);
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line, SW_SHOWNORMAL), 0);
+    EXPECT_GE(Now(), 2000u) << "only the host's quit ended the run";
+    EXPECT_EQ(QuitAccepted, 0);
+    EXPECT_LT(AutoStopCountdown, 0) << "the auto-stop tick came and went";
 }
 
 }  // namespace

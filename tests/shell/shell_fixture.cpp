@@ -11,6 +11,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/kernel/scratch.h"
 #include "tests/shell/fixture_pictures.h"
 #include "win16/host/host.h"
 #include "win16/kernel/builtin.h"
@@ -28,6 +29,7 @@ void ShellTest::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     windowsDir = pattern;
     setenv("TINDO_WINDIR", windowsDir.c_str(), 1);
+    UseTheCLocale();
     host::Install(&host);
     ResetWindowSystem();
     ForgetResources();

@@ -239,6 +239,23 @@ TEST_F(InputTest, CloseCommandsAndScreenSaveRequestsAreSwallowed) {
     EXPECT_EQ(SendMessage(MainWindow, WM_NCACTIVATE, 0, 0), 0) << "never shown inactive";
 }
 
+TEST_F(InputTest, TheDesktopsCloseRequestIsSwallowedAndAsksForNoPassword) {
+    WritePasswordSettings("secret");
+    ASSERT_EQ(Start("/s"), 1);
+    host.AskToCloseAt(Now());
+    MSG msg;
+    bool asked = false;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
+        asked = asked || (msg.hwnd == MainWindow && msg.message == WM_SYSCOMMAND && msg.wParam == SC_CLOSE);
+        DispatchMessage(&msg);
+    }
+    EXPECT_TRUE(asked) << "the request reaches the saver as the system menu's Close";
+    EXPECT_NE(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EXPECT_EQ(QuitAccepted, 0);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(InputTest, DestroyingTheWindowPostsTheQuit) {
     StartSaver(0);
     DestroyWindow(MainWindow);

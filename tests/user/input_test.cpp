@@ -251,3 +251,95 @@ TEST_F(WindowTest, ATransparentChildLetsTheMouseThroughToTheOneBeneath) {
     RunUntil(2);
     EXPECT_EQ(Only(WM_LBUTTONDOWN).at(0).window, inner);
 }
+
+// Input typed or clicked ahead waits in the queue as it came from the host:
+// its window is the one with the focus, the capture or under the pointer
+// when the program takes it, as the handling of earlier input left them.
+struct TypeAheadCase {
+    const char* name;
+    // Scripts two input events at the same moment; the first one's handler
+    // changes where input goes.
+    std::function<void(host::HeadlessHost&)> script;
+    UINT first, second;  // the messages the two events make
+};
+
+std::vector<TypeAheadCase> TypeAheadCases() {
+    return {
+        {"a key after the focus moves", [](host::HeadlessHost& h) { h.KeyDown(5, 'A', 'a'); h.KeyDown(5, 'B', 'b'); },
+         WM_KEYDOWN, WM_KEYDOWN},
+        {"a click after the capture is set",
+         [](host::HeadlessHost& h) { h.Press(5, 20, 20); h.Release(5, 20, 20); }, WM_LBUTTONDOWN, WM_LBUTTONUP},
+        {"a move after a window shows under the pointer",
+         [](host::HeadlessHost& h) { h.Press(5, 20, 20); h.MoveMouse(5, 25, 25); }, WM_LBUTTONDOWN, WM_MOUSEMOVE},
+    };
+}
+
+TEST_F(WindowTest, TypeAheadGoesWhereInputGoesWhenItIsTaken) {
+    for (const TypeAheadCase& c : TypeAheadCases()) {
+        SCOPED_TRACE(c.name);
+        HWND under = FullScreen();
+        HWND other = Popup(300, 300, 100, 100, WS_POPUP);
+        SetFocus(under);
+        Drain();
+        heard.clear();
+        handlers[c.first] = [&, first = c.first](HWND window, WPARAM, LPARAM, LRESULT*) {
+            if (window != under) return false;
+            if (first == WM_KEYDOWN) SetFocus(other);
+            if (first == WM_LBUTTONDOWN && c.second == WM_LBUTTONUP) SetCapture(other);
+            if (c.second == WM_MOUSEMOVE) SetWindowPos(other, HWND_TOP, 0, 0, 100, 100, SWP_SHOWWINDOW);
+            return true;
+        };
+        c.script(Host());
+        RunUntil(Host().Now() + 10);
+        std::vector<Heard> seconds = Only(c.second);
+        ASSERT_EQ(Only(c.first).size(), c.second == c.first ? 2u : 1u);
+        ASSERT_FALSE(seconds.empty());
+        EXPECT_EQ(seconds.back().window, other);
+        handlers.clear();
+        ReleaseCapture();
+        DestroyWindow(other);
+        DestroyWindow(under);
+    }
+}
+
+// A window that takes the capture, or becomes the system-modal window, while
+// it is destroyed takes neither with it: afterwards the mouse reaches the
+// window under the pointer again.
+struct DyingHoldCase {
+    const char* name;
+    std::function<void(HWND)> take;
+    std::function<HWND()> held;
+};
+
+TEST_F(WindowTest, AWindowDestroyedWhileItTakesTheCaptureOrTheSystemModalStateLeavesNeither) {
+    std::vector<DyingHoldCase> cases = {
+        {"capture", [](HWND w) { SetCapture(w); }, [] { return GetCapture(); }},
+        {"system-modal", [](HWND w) { modal::SetSystemModalWindow(w); }, [] { return modal::SystemModalWindow(); }},
+    };
+    for (UINT when : {UINT(WM_DESTROY), UINT(WM_NCDESTROY)}) {
+        for (const DyingHoldCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (when == WM_DESTROY ? " at WM_DESTROY" : " at WM_NCDESTROY"));
+            HWND under = FullScreen();
+            HWND dying = Popup(300, 300, 50, 50);
+            Drain();
+            handlers[when] = [&, dying](HWND window, WPARAM, LPARAM, LRESULT*) {
+                if (window == dying) c.take(dying);
+                return false;
+            };
+            DestroyWindow(dying);
+            handlers.clear();
+            EXPECT_FALSE(c.held());
+            heard.clear();
+            Host().Click(Host().Now() + 1, 20, 20);
+            RunUntil(Host().Now() + 5);
+            std::vector<Heard> clicks = Only(WM_LBUTTONDOWN);
+            EXPECT_EQ(clicks.size(), 1u);
+            if (!clicks.empty()) {
+                EXPECT_EQ(clicks[0].window, under);
+            }
+            ReleaseCapture();
+            modal::SetSystemModalWindow(HWND());
+            DestroyWindow(under);
+        }
+    }
+}

@@ -215,3 +215,30 @@ TEST_F(ClockWrapTest, AtTheClocksLastMillisecondAPollIsNoWaitForever) {
     EXPECT_FALSE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
     EXPECT_FALSE(modal::Terminating());
 }
+
+// Waiting for one window's messages while another window's timer is due:
+// only what the filter can take sets the deadline, so the wait sleeps
+// instead of polling with the clock standing still.
+TEST_F(WindowTest, AFilteredGetMessageSleepsThroughAnotherWindowsDueTimer) {
+    HWND saver = FullScreen();
+    HWND prompt = Popup(10, 10, 100, 50);
+    Drain();
+    SetTimer(saver, 1, 30, nullptr);
+    SetTimer(prompt, 2, 500, nullptr);
+    uint32_t start = Host().Now();
+    uint32_t sleepsBefore = Host().SleepingWaits();
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, prompt, 0, 0));
+    EXPECT_EQ(msg.hwnd, prompt);
+    EXPECT_EQ(msg.message, WM_TIMER);
+    EXPECT_EQ(Host().Now(), start + 500);
+    EXPECT_LE(Host().SleepingWaits() - sleepsBefore, 2u);
+    EXPECT_FALSE(modal::Terminating());
+
+    // A filter no timer matches waits for input alone.
+    Host().KeyDown(start + 2000, 'A', 'a');
+    SetFocus(prompt);
+    ASSERT_TRUE(GetMessage(&msg, prompt, WM_KEYDOWN, WM_KEYDOWN));
+    EXPECT_EQ(Host().Now(), start + 2000);
+    EXPECT_FALSE(modal::Terminating());
+}

@@ -196,6 +196,48 @@ TEST_F(WindowTest, ScreenSaverRunningGrabsAndReleasesInput) {
     EXPECT_FALSE(SystemParametersInfo(1, 0, nullptr, 0));
 }
 
+// Another client may hold the keyboard or the pointer for a moment (a menu,
+// a popup) as the saver starts: the grab is asked for again on the timer's
+// ticks until it holds, and the debug output says so once.
+TEST_F(WindowTest, AGrabRefusedAtFirstIsAskedForOnEveryTickUntilItHolds) {
+    HWND w = FullScreen();
+    SetTimer(w, 1, 30, nullptr);
+    Drain();
+    Host().SetGrabRefusals(3);
+    int16_t scratch = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SystemParametersInfo(SPI_SCREENSAVERRUNNING, 1, &scratch, 0));
+    EXPECT_FALSE(Host().Grabbed());
+    RunUntil(Host().Now() + 300);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Host().Grabbed());
+    EXPECT_EQ(Host().Grabs(), (std::vector<bool>{true, true, true, true})) << "three refusals, then held and left alone";
+    size_t first = said.find("grab");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(said.find("grab", said.find('\n', first)), std::string::npos) << "said once: " << said;
+    EXPECT_TRUE(SystemParametersInfo(SPI_SCREENSAVERRUNNING, 0, &scratch, 0));
+    EXPECT_FALSE(Host().Grabbed());
+    RunUntil(Host().Now() + 100);
+    EXPECT_EQ(Host().Grabs().back(), false) << "no grab asked for once the saver stopped";
+}
+
+// A change of the host focus may cost the grab (the desktop moved the focus,
+// or the display server released it); it is asked for again.
+TEST_F(WindowTest, TheGrabIsAskedForAgainAfterTheHostFocusChanges) {
+    HWND w = FullScreen();
+    SetTimer(w, 1, 30, nullptr);
+    Drain();
+    int16_t scratch = 0;
+    SystemParametersInfo(SPI_SCREENSAVERRUNNING, 1, &scratch, 0);
+    Host().LoseFocus(Host().Now() + 10);
+    Host().GainFocus(Host().Now() + 20);
+    RunUntil(Host().Now() + 100);
+    EXPECT_GE(Host().Grabs().size(), 2u);
+    EXPECT_TRUE(Host().Grabs().back());
+    EXPECT_TRUE(Host().Grabbed());
+    SystemParametersInfo(SPI_SCREENSAVERRUNNING, 0, &scratch, 0);
+}
+
 TEST_F(WindowTest, SetCursorPosWarpsAndTheBottomRightCornerHolds) {
     Host().SetClampWarps(true);
     FullScreen();

@@ -50,6 +50,48 @@ TEST_F(WindowTest, AFullScreenPopupOpensAFullScreenSurfaceAndADialogADesktopOne)
     EXPECT_EQ(client.bottom, 200 - 2 * 4 - 19);
 }
 
+TEST_F(WindowTest, UnderAWindowManagerTheDesktopWindowIsItsClientAreaAndItsTitleIsUtf8) {
+    Host().SetWindowManager(true);
+    WNDCLASS c{};
+    c.lpfnWndProc = &DefWindowProc;
+    c.lpszClassName = "Plain";
+    RegisterClass(&c);
+    HWND dialog = CreateWindow("Plain", "Configuraci\xF3n", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 50, 40, 300,
+                               200, HWND(), HMENU(), HINSTANCE(1), nullptr);
+    ASSERT_TRUE(dialog);
+    RECT before;
+    GetClientRect(dialog, &before);
+    ShowWindow(dialog, SW_SHOW);
+    ASSERT_EQ(Host().Surfaces().size(), 1u);
+    EXPECT_EQ(Host().Surfaces()[0].kind, host::SurfaceKind::Desktop);
+    EXPECT_EQ(Host().Surfaces()[0].caption, "Configuraci\xC3\xB3n");
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, before.right) << "the client area keeps its size";
+    EXPECT_EQ(client.bottom, before.bottom);
+    EXPECT_EQ(Host().Surfaces()[0].width, client.right) << "the window manager's frame replaces our own";
+    EXPECT_EQ(Host().Surfaces()[0].height, client.bottom);
+    RECT r;
+    GetWindowRect(dialog, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, client.right);
+    EXPECT_EQ(r.bottom, client.bottom);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    EXPECT_EQ(origin.x, 0);
+    EXPECT_EQ(origin.y, 0);
+    EXPECT_EQ(SendMessage(dialog, WM_NCHITTEST, 0, MAKELPARAM(5, 5)), HTCLIENT) << "no caption of its own";
+
+    // A window opened inside it keeps its own frame and caption.
+    HWND inner = CreateWindow("Plain", "About", WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE, 20, 20, 200,
+                              100, dialog, HMENU(), HINSTANCE(1), nullptr);
+    GetWindowRect(inner, &r);
+    GetClientRect(inner, &client);
+    EXPECT_EQ(client.right, 200 - 2 * 4);
+    EXPECT_EQ(client.bottom, 100 - 2 * 4 - 19);
+}
+
 TEST_F(WindowTest, NoSurfaceOpensWhenTheDisplayCannotBeReached) {
     Host().SetConnectFails(true);
     HWND w = FullScreen();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "win16/gdi/font_face.h"
+#include "win16/kernel/code_page.h"
 
 namespace gdi {
 
@@ -70,7 +71,7 @@ void MeasureFace(Font& font) {
 }
 
 void RenderGlyph(const Font& font, unsigned char character, Glyph& glyph) {
-    if (FT_Load_Char(font.face, character, FT_LOAD_RENDER) != 0) {
+    if (FT_Load_Char(font.face, kernel::AnsiToUnicode(character), FT_LOAD_RENDER) != 0) {
         return;
     }
     FT_GlyphSlot slot = font.face->glyph;

@@ -20,7 +20,8 @@ struct Glyph {
     std::vector<uint8_t> coverage;
 };
 
-// The glyph of a character of the program's 8-bit texts (read as Latin-1).
+// The glyph of a character of the program's 8-bit texts, which are ANSI
+// (code page 1252).
 const Glyph& GlyphOf(const Font* font, unsigned char character);
 
 // The font file fontconfig offers for a family; empty when it offers none.

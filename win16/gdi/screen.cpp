@@ -2,6 +2,7 @@
 
 #include "win16/gdi/device.h"
 #include "win16/gdi/parts.h"
+#include "win16/kernel/kernel.h"
 
 namespace gdi {
 
@@ -25,7 +26,12 @@ ScreenState& screen() {
 
 bool ConnectHost() {
     ScreenState& s = screen();
-    if (s.connected < 0) s.connected = host::Current().Connect() ? 1 : 0;
+    if (s.connected < 0) {
+        s.connected = host::Current().Connect() ? 1 : 0;
+        // The display's own setting, like its resolution: how large each
+        // pixel is shown on a large screen.
+        if (s.connected == 1) host::Current().SetPixelScale(static_cast<int16_t>(GetProfileInt("Display", "Scale", 0)));
+    }
     return s.connected == 1;
 }
 

@@ -29,7 +29,8 @@ enum class EventType : uint8_t {
     FocusGained,
     FocusLost,
     Exposed,      // the host lost what was on screen; everything needs repainting
-    Quit,         // a termination signal or the host's close button
+    Quit,         // a termination signal
+    CloseAsked,   // the desktop's close button or the window manager's close request
 };
 
 enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
@@ -64,7 +65,11 @@ public:
     virtual bool Connect() = 0;
     // The size of the primary display in pixels.
     virtual void ScreenSize(int* width, int* height) = 0;
+    // True when a window manager gives a Desktop surface its frame and title
+    // bar, so that the window inside should draw neither.
+    virtual bool WindowManagerFrames() = 0;
     // Opens the one surface every window is composed into; null on failure.
+    // The caption is UTF-8.
     virtual Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) = 0;
     // Shows the given rectangles of the surface on the display.
     virtual void Flush(const Rect* rects, size_t count) = 0;
@@ -80,7 +85,9 @@ public:
     virtual void WarpPointer(int x, int y) = 0;
     virtual void ShowPointer(bool visible) = 0;
     // Keyboard and pointer grab plus inhibiting the desktop's own blanking.
-    virtual void GrabInput(bool on) = 0;
+    // True when the asked-for state holds: on, both grabs are had (another
+    // client may hold one for a while); off, both are released.
+    virtual bool GrabInput(bool on) = 0;
     // Number of sound output devices that can be opened.
     virtual int AudioDevices() = 0;
     // Plays the PCM samples once or, with loop, until StopSound; the data must
@@ -94,6 +101,11 @@ public:
     // Told of every message box as it opens: the SDL host also writes it to
     // standard error, the headless host records it for tests.
     virtual void MessageShown(const char* caption, const char* text) = 0;
+    // How many physical pixels across each framebuffer pixel is shown as, on
+    // large screens: 0 lets the host choose from the display's size, a
+    // positive number forces it. The sizes and positions above are in
+    // framebuffer pixels. Asked before the first ScreenSize.
+    virtual void SetPixelScale(int asked) = 0;
 };
 
 // The host in use; main installs the SDL one, tests the headless one.

@@ -22,6 +22,9 @@ void ForgetResources();
 // Registering an entry that is already there (the same type, name and data)
 // is a mistake in the program: it ends with a message on standard error.
 void RegisterResources(const ResourceEntry* entries, size_t count);
+// Takes every resource of the type and name away, as if the program lacked
+// it; tests use this. Resource handles found before are void afterwards.
+void UnregisterResources(LPCSTR type, LPCSTR name);
 
 struct ModuleExport {
     LPCSTR name;

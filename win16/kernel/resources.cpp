@@ -79,6 +79,10 @@ void RegisterResources(const ResourceEntry* entries, size_t count) {
     }
 }
 
+void UnregisterResources(LPCSTR type, LPCSTR name) {
+    std::erase_if(table, [&](const ResourceEntry& e) { return SameId(e.type, type) && SameId(e.name, name); });
+}
+
 HRSRC FindResource(HINSTANCE, LPCSTR name, LPCSTR type) {
     if (name == nullptr || type == nullptr) return HRSRC();
     // Searched from the end: a later registration takes precedence.

@@ -85,6 +85,9 @@ void ActivateNextAfter(HWND leaving) {
 
 void HostFocusChanged(bool gained) {
     WindowSystem& s = windows();
+    // The display may have let the grab go with the focus: the next tick
+    // asks for it again.
+    s.grabHeld = false;
     HWND active = s.active;
     if (gained) {
         if (s.appActive || !Find(active)) return;

@@ -10,7 +10,7 @@ namespace {
 
 void RepaintCaption(HWND window) {
     user::Window* w = user::Find(window);
-    if (w && user::NonClientInsets(w->style, user::IsChildWindow(*w)).frame > 0) {
+    if (w && user::NonClientInsets(*w).frame > 0) {
         user::PaintNonClient(window, gdi::Region(user::WindowBox(*w)));
     }
 }

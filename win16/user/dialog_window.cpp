@@ -27,6 +27,11 @@ LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         if (handled) {
             return handled;
         }
+        // The procedure may have destroyed the dialog, and its record with it.
+        dialog = FindDialog(window);
+        if (!dialog) {
+            return 0;
+        }
     }
     switch (message) {
         case WM_PAINT: {

@@ -44,7 +44,7 @@ gdi::Box WindowBox(const Window& w) {
 
 gdi::Box ClientBox(const Window& w) {
     gdi::Box box = WindowBox(w);
-    Insets in = NonClientInsets(w.style, IsChildWindow(w));
+    Insets in = NonClientInsets(w);
     gdi::Box client{box.left + in.left, box.top + in.top, box.right - in.right, box.bottom - in.bottom};
     if (client.right < client.left) client.right = client.left;
     if (client.bottom < client.top) client.bottom = client.top;

@@ -1,5 +1,7 @@
-// Input: host events become mouse and key messages for the window under the
-// pointer or with the focus, kept in arrival order behind posted messages.
+// Input: host events wait in arrival order behind posted messages, as they
+// came; each becomes a mouse or key message for the window with the capture,
+// under the pointer or with the focus when the program takes it, so that
+// input typed ahead follows wherever the earlier input moved the focus.
 #include <array>
 #include <cstdlib>
 #include <deque>
@@ -18,9 +20,11 @@ constexpr int kDoubleClickDistance = 4;
 using KeyStates = std::array<bool, 256>;
 
 struct Input {
-    MSG msg;
-    char ch;        // the character a key message types, for TranslateMessage
-    KeyStates keys;  // which keys were down once its event had happened
+    host::Event event;
+    uint32_t time;
+    POINT pt;
+    WPARAM mouseKeys;  // MK_ bits once the event had happened
+    KeyStates keys;    // which keys were down once the event had happened
 };
 
 struct InputState {
@@ -29,7 +33,7 @@ struct InputState {
     KeyStates keyState{};  // as of the input message taken last
     uint8_t buttons = 0;  // MK_ bits of the buttons held
     POINT pointer{0, 0};
-    // The last button press, for double clicks.
+    // The last button press taken, for double clicks.
     HWND lastDownWindow;
     UINT lastDownMessage = 0;
     uint32_t lastDownTime = 0;
@@ -44,16 +48,9 @@ InputState& input() {
     return s;
 }
 
-void Enqueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, char ch = 0) {
-    MSG msg{window, message, wParam, lParam, host::Current().Now(), input().pointer};
-    auto& q = input().queue;
-    // Moves of the pointer merge, as on Windows: only the latest position matters.
-    if (message == WM_MOUSEMOVE && !q.empty() && q.back().msg.message == WM_MOUSEMOVE && q.back().msg.hwnd == window) {
-        q.back().msg = msg;
-        q.back().keys = input().keyDown;
-        return;
-    }
-    q.push_back(Input{msg, ch, input().keyDown});
+bool IsMouse(const host::Event& e) {
+    return e.type == host::EventType::MouseMove || e.type == host::EventType::ButtonDown ||
+           e.type == host::EventType::ButtonUp;
 }
 
 // The keys as the program sees them: while input waits, as they were when
@@ -92,60 +89,73 @@ UINT ButtonMessage(uint8_t button, bool down) {
     }
 }
 
+void Enqueue(const host::Event& e) {
+    InputState& s = input();
+    Input in{e, host::Current().Now(), s.pointer, MouseKeys(), s.keyDown};
+    // Moves of the pointer merge, as on Windows: only the latest position matters.
+    if (e.type == host::EventType::MouseMove && !s.queue.empty() &&
+        s.queue.back().event.type == host::EventType::MouseMove) {
+        s.queue.back() = in;
+        return;
+    }
+    s.queue.push_back(in);
+}
+
 void MouseEvent(const host::Event& e) {
     InputState& s = input();
+    if (e.type != host::EventType::MouseMove && !ButtonBit(e.button)) return;
     s.pointer = POINT{static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)};
     NoteModifiers(e.modifiers);
-    UINT message = WM_MOUSEMOVE;
-    if (e.type != host::EventType::MouseMove) {
-        message = ButtonMessage(e.button, e.type == host::EventType::ButtonDown);
-        if (!message) return;
-        if (e.type == host::EventType::ButtonDown) {
-            s.buttons = static_cast<uint8_t>(s.buttons | ButtonBit(e.button));
-        } else {
-            s.buttons = static_cast<uint8_t>(s.buttons & ~ButtonBit(e.button));
-        }
-    }
-    HWND target = windows().capture ? windows().capture : HitTest(e.x, e.y);
-    Window* w = Find(target);
-    if (!w || InputBlocked(target)) return;
-    gdi::Box client = ClientBox(*w);
-    // Without capture only the client area hears the mouse; the frame and
-    // caption have nothing to do here.
-    if (!windows().capture && !client.Contains(e.x, e.y)) return;
-    SendMessage(target, WM_SETCURSOR, target.value, MAKELPARAM(HTCLIENT, message));
-    w = Find(target);
-    if (!w) return;
     if (e.type == host::EventType::ButtonDown) {
-        HWND top = TopLevelOf(target);
-        if (top != windows().active || !windows().appActive) ActivateWindow(top, true);
-        w = Find(target);
-        if (!w) return;
-        uint32_t now = host::Current().Now();
-        bool doubleClick = (w->windowClass->style & CS_DBLCLKS) && s.lastDownWindow == target &&
-                           s.lastDownMessage == message && now - s.lastDownTime <= kDoubleClickMs &&
-                           std::abs(e.x - s.lastDownX) <= kDoubleClickDistance &&
-                           std::abs(e.y - s.lastDownY) <= kDoubleClickDistance;
-        if (doubleClick) {
-            // The double-click message follows its button's down message.
-            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
-            s.lastDownWindow = HWND();
-        } else {
-            s.lastDownWindow = target;
-            s.lastDownMessage = message;
-            s.lastDownTime = now;
-            s.lastDownX = e.x;
-            s.lastDownY = e.y;
-        }
+        s.buttons = static_cast<uint8_t>(s.buttons | ButtonBit(e.button));
+    } else if (e.type == host::EventType::ButtonUp) {
+        s.buttons = static_cast<uint8_t>(s.buttons & ~ButtonBit(e.button));
     }
-    Enqueue(target, message, MouseKeys(), MAKELPARAM(e.x - client.left, e.y - client.top));
+    Enqueue(e);
 }
 
 void KeyEvent(const host::Event& e) {
     InputState& s = input();
-    bool down = e.type == host::EventType::KeyDown;
     NoteModifiers(e.modifiers);
-    if (e.vk < s.keyDown.size()) s.keyDown[e.vk] = down;
+    if (e.vk < s.keyDown.size()) s.keyDown[e.vk] = e.type == host::EventType::KeyDown;
+    Enqueue(e);
+}
+
+bool DoubleClick(const Input& in, HWND target, UINT message) {
+    const InputState& s = input();
+    const Window* w = Find(target);
+    return w && (w->windowClass->style & CS_DBLCLKS) && s.lastDownWindow == target &&
+           s.lastDownMessage == message && in.time - s.lastDownTime <= kDoubleClickMs &&
+           std::abs(in.event.x - s.lastDownX) <= kDoubleClickDistance &&
+           std::abs(in.event.y - s.lastDownY) <= kDoubleClickDistance;
+}
+
+// The mouse message the event makes now; false when no window takes it.
+bool AddressMouse(const Input& in, MSG* msg) {
+    const host::Event& e = in.event;
+    UINT message = e.type == host::EventType::MouseMove
+                       ? WM_MOUSEMOVE
+                       : ButtonMessage(e.button, e.type == host::EventType::ButtonDown);
+    HWND capture = windows().capture;
+    HWND target = capture ? capture : HitTest(e.x, e.y);
+    Window* w = Find(target);
+    if (!w || InputBlocked(target)) return false;
+    gdi::Box client = ClientBox(*w);
+    // Without capture only the client area hears the mouse; the frame and
+    // caption have nothing to do here.
+    if (!capture && !client.Contains(e.x, e.y)) return false;
+    // The double-click message follows its button's down message.
+    if (e.type == host::EventType::ButtonDown && DoubleClick(in, target, message)) {
+        message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    }
+    *msg = MSG{target, message, in.mouseKeys, MAKELPARAM(e.x - client.left, e.y - client.top), in.time, in.pt};
+    return true;
+}
+
+// The key message the event makes now; false when no window takes it.
+bool AddressKey(const Input& in, MSG* msg) {
+    const host::Event& e = in.event;
+    bool down = e.type == host::EventType::KeyDown;
     bool alt = (e.modifiers & host::ModAlt) != 0;
     bool sys = alt || e.vk == VK_F10 || e.vk == VK_MENU;
     HWND target = windows().focus;
@@ -154,13 +164,46 @@ void KeyEvent(const host::Event& e) {
         target = windows().active;
         sys = true;
     }
-    if (!Find(target) || InputBlocked(target)) return;
+    if (!Find(target) || InputBlocked(target)) return false;
     DWORD lParam = 1;
     if (alt) lParam |= 1UL << 29;
     if (!down || e.repeat) lParam |= 1UL << 30;
     if (!down) lParam |= 1UL << 31;
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    Enqueue(target, message, e.vk, static_cast<LPARAM>(lParam), down ? e.ch : 0);
+    *msg = MSG{target, message, e.vk, static_cast<LPARAM>(lParam), in.time, in.pt};
+    return true;
+}
+
+bool Address(const Input& in, MSG* msg) { return IsMouse(in.event) ? AddressMouse(in, msg) : AddressKey(in, msg); }
+
+// What taking a message does besides: the key state, the cursor, a click's
+// activation and the double-click record. False when its window went away
+// meanwhile.
+bool Take(const Input& in, const MSG& msg) {
+    InputState& s = input();
+    s.keyState = in.keys;
+    if (!IsMouse(in.event)) {
+        s.lastKey = msg;
+        s.lastKeyChar = in.event.type == host::EventType::KeyDown ? in.event.ch : 0;
+        return true;
+    }
+    HWND target = msg.hwnd;
+    SendMessage(target, WM_SETCURSOR, target.value, MAKELPARAM(HTCLIENT, msg.message));
+    if (!Find(target)) return false;
+    if (in.event.type != host::EventType::ButtonDown) return true;
+    HWND top = TopLevelOf(target);
+    if (top != windows().active || !windows().appActive) ActivateWindow(top, true);
+    if (!Find(target)) return false;
+    if (msg.message != ButtonMessage(in.event.button, true)) {
+        s.lastDownWindow = HWND();  // a double click starts no next one
+    } else {
+        s.lastDownWindow = target;
+        s.lastDownMessage = msg.message;
+        s.lastDownTime = in.time;
+        s.lastDownX = in.event.x;
+        s.lastDownY = in.event.y;
+    }
+    return true;
 }
 
 // The character of a key message nobody recorded one for: a message posted
@@ -211,6 +254,9 @@ void TakeHostEvent(const host::Event& e) {
             windows().terminating = true;
             PostQuitMessage(0);
             break;
+        case host::EventType::CloseAsked:
+            CloseAskedByHost();
+            break;
     }
 }
 
@@ -222,33 +268,35 @@ void PollHost() {
 
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove) {
     auto& q = input().queue;
-    for (auto it = q.begin(); it != q.end(); ++it) {
-        const MSG& m = it->msg;
-        bool windowMatches = !filter || m.hwnd == filter || IsChild(filter, m.hwnd);
-        bool rangeMatches = (first == 0 && last == 0) || (m.message >= first && m.message <= last);
-        if (!windowMatches || !rangeMatches) continue;
-        *msg = m;
-        if (remove) {
-            input().keyState = it->keys;
-            if (m.message >= WM_KEYDOWN && m.message <= WM_SYSCHAR) {
-                input().lastKey = m;
-                input().lastKeyChar = it->ch;
-            }
-            q.erase(it);
+    for (auto it = q.begin(); it != q.end();) {
+        MSG m;
+        if (!Address(*it, &m)) {
+            // Nobody could take it now: taking input drops it, as on Windows.
+            it = remove ? q.erase(it) : it + 1;
+            continue;
         }
-        return true;
+        bool rangeMatches = (first == 0 && last == 0) || (m.message >= first && m.message <= last);
+        if (!ForWindow(m.hwnd, filter) || !rangeMatches) {
+            ++it;
+            continue;
+        }
+        if (!remove) {
+            *msg = m;
+            return true;
+        }
+        Input taken = *it;
+        q.erase(it);
+        if (Take(taken, m)) {
+            *msg = m;
+            return true;
+        }
+        // What Take sent may have run loops that took input of their own.
+        it = q.begin();
     }
     return false;
 }
 
 bool InputWaiting() { return !input().queue.empty(); }
-
-void ForgetInputFor(HWND window) {
-    auto& q = input().queue;
-    for (auto it = q.begin(); it != q.end();) {
-        it = it->msg.hwnd == window ? q.erase(it) : it + 1;
-    }
-}
 
 POINT LastPointer() { return input().pointer; }
 

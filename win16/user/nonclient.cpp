@@ -49,8 +49,11 @@ void DrawCaption(HDC dc, const gdi::Box& bar, uint32_t fill, const std::string& 
 
 }  // namespace
 
-Insets NonClientInsets(DWORD style, bool child) {
+Insets NonClientInsets(const Window& w) {
     Insets in;
+    if (w.framedByHost) return in;
+    const DWORD style = w.style;
+    const bool child = IsChildWindow(w);
     if (child) {
         in.frame = (style & WS_BORDER) ? kBorderWidth : 0;
     } else if ((style & DS_MODALFRAME) || (style & WS_CAPTION) == WS_DLGFRAME) {
@@ -65,7 +68,7 @@ Insets NonClientInsets(DWORD style, bool child) {
 }
 
 gdi::Box CaptionBox(const Window& w) {
-    Insets in = NonClientInsets(w.style, IsChildWindow(w));
+    Insets in = NonClientInsets(w);
     if (!in.caption) return gdi::Box{};
     return gdi::Box{in.frame, in.frame, w.width - in.frame, in.top};
 }
@@ -73,7 +76,7 @@ gdi::Box CaptionBox(const Window& w) {
 void PaintNonClient(HWND window, const gdi::Region& screenRegion) {
     Window* w = Find(window);
     if (!w) return;
-    Insets in = NonClientInsets(w->style, IsChildWindow(*w));
+    Insets in = NonClientInsets(*w);
     if (in.frame == 0 && !in.caption) return;
     gdi::Box box = WindowBox(*w);
     gdi::Region clip = VisibleRegion(*w, false);

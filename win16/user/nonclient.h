@@ -20,7 +20,9 @@ inline constexpr int kBorderWidth = 1;
 inline constexpr int kDialogFrameWidth = 4;
 inline constexpr int kCaptionHeight = 20;  // the bar and the line below it, as SM_CYCAPTION
 
-Insets NonClientInsets(DWORD style, bool child);
+// Nothing for the desktop window a window manager frames: it draws the frame
+// and the title bar.
+Insets NonClientInsets(const Window& w);
 
 // The caption bar in window coordinates (empty without a caption).
 gdi::Box CaptionBox(const Window& w);

@@ -30,8 +30,6 @@ bool InRange(UINT message, UINT first, UINT last) {
     return (first == 0 && last == 0) || (message >= first && message <= last);
 }
 
-bool ForWindow(HWND target, HWND filter) { return !filter || target == filter || IsChild(filter, target); }
-
 void Stamp(MSG* msg) {
     msg->time = host::Current().Now();
     msg->pt = LastPointer();
@@ -122,6 +120,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT removal) {
     }
     if (InRange(WM_TIMER, first, last) && TimerMessage(window, msg, remove)) {
         Stamp(msg);
+        if (remove) KeepInputGrab();
         return TRUE;
     }
     return FALSE;
@@ -142,9 +141,10 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
             continue;
         }
         // Only what the filter takes may wake us: sleep on the host, and on
-        // the timers only when their messages are wanted.
+        // the timers whose messages it takes; another window's timer that is
+        // due would otherwise make every wait a poll.
         bool timers = InRange(WM_TIMER, first, last);
-        Sleep(timers ? NextTimerDeadline() : UINT32_MAX);
+        Sleep(timers ? NextTimerDeadline(window) : UINT32_MAX);
     }
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }

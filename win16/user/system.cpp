@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "win16/gdi/device.h"
+#include "win16/kernel/kernel.h"
 #include "win16/user/windows_internal.h"
 
 BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b) {
@@ -16,13 +17,29 @@ BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b) {
     return TRUE;
 }
 
+void user::KeepInputGrab() {
+    WindowSystem& s = windows();
+    if (!s.saverRunning || s.grabHeld || !gdi::ConnectHost()) return;
+    s.grabHeld = host::Current().GrabInput(true);
+    if (!s.grabHeld && !s.grabRefusalSaid) {
+        s.grabRefusalSaid = true;
+        OutputDebugString("tindo: another program holds the keyboard or the pointer; asking for the grab on every tick\n");
+    }
+}
+
 BOOL SystemParametersInfo(UINT action, UINT param, void* data, UINT) {
     if (action != SPI_SCREENSAVERRUNNING) return FALSE;
     // A running saver holds the keyboard and pointer and keeps the desktop's
     // own blanking away; the previous state goes back to the caller.
-    bool& running = user::windows().saverRunning;
-    if (data) *static_cast<BOOL*>(data) = running ? TRUE : FALSE;
-    running = param != 0;
-    if (gdi::ConnectHost()) host::Current().GrabInput(running);
+    user::WindowSystem& s = user::windows();
+    if (data) *static_cast<BOOL*>(data) = s.saverRunning ? TRUE : FALSE;
+    s.saverRunning = param != 0;
+    s.grabHeld = false;
+    s.grabRefusalSaid = false;
+    if (s.saverRunning) {
+        user::KeepInputGrab();
+    } else if (gdi::ConnectHost()) {
+        host::Current().GrabInput(false);
+    }
     return TRUE;
 }

@@ -42,7 +42,7 @@ bool TimerMessage(HWND filter, MSG* msg, bool remove) {
     Timer* best = nullptr;
     for (Timer& t : timers().list) {
         if (!NotBefore(now, t.due)) continue;
-        if (filter && t.window != filter && !IsChild(filter, t.window)) continue;
+        if (!ForWindow(t.window, filter)) continue;
         if (!best || NotBefore(best->due, t.due + 1)) best = &t;
     }
     if (!best) return false;
@@ -59,14 +59,16 @@ bool TimerDue() {
     return std::any_of(timers().list.begin(), timers().list.end(), [now](const Timer& t) { return NotBefore(now, t.due); });
 }
 
-uint32_t NextTimerDeadline() {
-    auto& l = timers().list;
-    if (l.empty()) return UINT32_MAX;
+uint32_t NextTimerDeadline(HWND filter) {
     uint32_t now = host::Current().Now();
-    uint32_t earliest = l.front().due;
-    for (const Timer& t : l) {
-        if (NotBefore(earliest, t.due)) earliest = t.due;
+    bool any = false;
+    uint32_t earliest = 0;
+    for (const Timer& t : timers().list) {
+        if (!ForWindow(t.window, filter)) continue;
+        if (!any || NotBefore(earliest, t.due)) earliest = t.due;
+        any = true;
     }
+    if (!any) return UINT32_MAX;
     // A deadline of UINT32_MAX means forever; a timer landing there is waited
     // for until the millisecond after, when it is due.
     if (earliest == UINT32_MAX) earliest = 0;

@@ -147,10 +147,12 @@ BOOL DestroyWindow(HWND window) {
         if (!gone) continue;
         KillTimersOf(*it);
         RemoveMessagesFor(*it);
-        ForgetInputFor(*it);
         Unlink(*gone);
+        // Again: WM_DESTROY and WM_NCDESTROY may have set them anew.
         if (s.focus == *it) s.focus = HWND();
         if (s.active == *it) s.active = HWND();
+        if (s.capture == *it) s.capture = HWND();
+        if (s.systemModal == *it) s.systemModal = HWND();
         s.windows.erase(it->value);
     }
     gdi::FlushScreen();

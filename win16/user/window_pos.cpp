@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "win16/gdi/device.h"
+#include "win16/kernel/code_page.h"
+#include "win16/user/nonclient.h"
 #include "win16/user/windows_internal.h"
 
 namespace user {
@@ -67,6 +69,17 @@ void Conceal(HWND window) {
     gdi::FlushScreen();
 }
 
+// Under a window manager its title bar and frame are the window's own: a
+// second caption drawn inside would only repeat it. The window shrinks to
+// its client area, which keeps its size.
+void LeaveFrameToHost(Window& w) {
+    if (!host::Current().WindowManagerFrames()) return;
+    const Insets in = NonClientInsets(w);
+    w.framedByHost = true;
+    w.width -= in.left + in.right;
+    w.height -= in.top + in.bottom;
+}
+
 }  // namespace
 
 void PlaceTopLevel(HWND window, HWND insertAfter) {
@@ -109,11 +122,14 @@ void OpenSurfaceFor(HWND window) {
     gdi::Box box = WindowBox(*w);
     bool fullScreen = (w->style & WS_POPUP) && box.left <= 0 && box.top <= 0 && box.right >= screenWidth &&
                       box.bottom >= screenHeight;
+    if (!fullScreen) LeaveFrameToHost(*w);
+    const std::string title = kernel::AnsiToUtf8(w->text);
     host::Framebuffer* fb =
-        fullScreen ? host::Current().OpenSurface(host::SurfaceKind::FullScreen, screenWidth, screenHeight, w->text.c_str())
-                   : host::Current().OpenSurface(host::SurfaceKind::Desktop, w->width, w->height, w->text.c_str());
+        fullScreen ? host::Current().OpenSurface(host::SurfaceKind::FullScreen, screenWidth, screenHeight, title.c_str())
+                   : host::Current().OpenSurface(host::SurfaceKind::Desktop, w->width, w->height, title.c_str());
     gdi::AttachScreen(fb);
     w = Find(window);
+    if (fb && w) s.surfaceWindow = window;
     if (fb && w && !fullScreen) {
         // The desktop window is this window: it sits at the surface's origin,
         // and the windows it opens later appear inside it.

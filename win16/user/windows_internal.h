@@ -41,6 +41,7 @@ struct Window {
     bool sizeSent = false;
     bool destroying = false;
     bool captionActive = false;
+    bool framedByHost = false;  // the desktop window, framed by a window manager
     std::vector<HWND> children;  // z-order, top first
     gdi::Region update;          // client coordinates
     bool erase = false;
@@ -58,8 +59,11 @@ struct WindowSystem {
     HWND systemModal;
     bool appActive = false;
     bool surfaceTried = false;
+    HWND surfaceWindow;  // the window the host surface opened for
     bool terminating = false;
     bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
+    bool grabHeld = false;      // the host said both grabs hold
+    bool grabRefusalSaid = false;  // the debug output said once that it waits for the grab
 };
 
 WindowSystem& windows();
@@ -110,13 +114,18 @@ void HostFocusChanged(bool gained);
 void DropFocusWithin(HWND window);
 
 // Messages.
+// A message for the target passes a PeekMessage filter for the window
+// (none: every window).
+inline bool ForWindow(HWND target, HWND filter) { return !filter || target == filter || IsChild(filter, target); }
 void PostAtFront(const MSG& msg);  // the next message taken, as WM_CHAR after its key
 void RemoveMessagesFor(HWND window);
 void KillTimersOf(HWND window);
 bool PaintPending(HWND filter, HWND* window);
 bool TimerMessage(HWND filter, MSG* msg, bool remove);
 bool TimerDue();
-uint32_t NextTimerDeadline();  // UINT32_MAX when no timer runs
+// When the first timer the filter can take (any, without one) is due;
+// UINT32_MAX when there is none.
+uint32_t NextTimerDeadline(HWND filter = HWND());
 // A deadline that only polls at `now`: UINT32_MAX would mean forever, so the
 // clock's last millisecond polls with the one before it.
 inline uint32_t PollDeadline(uint32_t now) { return now == UINT32_MAX ? now - 1 : now; }
@@ -125,11 +134,16 @@ void SendToTopLevels(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Input from the host.
 void TakeHostEvent(const host::Event& event);
+// The desktop's close button: the surface's window hears SC_CLOSE.
+void CloseAskedByHost();
 void PollHost();
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove);
 bool InputWaiting();
-void ForgetInputFor(HWND window);
 POINT LastPointer();  // where the pointer was at the last input event
+
+// While the saver runs, asks the host for the keyboard and pointer grab
+// again until it holds; the timer's ticks call it.
+void KeepInputGrab();
 
 // The pointer's visibility follows the display count and the cursor.
 void UpdatePointer();

@@ -118,6 +118,7 @@ void HeadlessHost::LoseFocus(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Fo
 void HeadlessHost::GainFocus(uint32_t atMs) { Push(atMs, MakeEvent(EventType::FocusGained)); }
 void HeadlessHost::Expose(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Exposed)); }
 void HeadlessHost::QuitAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Quit)); }
+void HeadlessHost::AskToCloseAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::CloseAsked)); }
 
 uint32_t HeadlessHost::Pixel(int x, int y) const {
     if (pixels_.empty() || x < 0 || y < 0 || x >= framebuffer_.width || y >= framebuffer_.height) {
@@ -157,6 +158,7 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
     if (sleeps) ++sleepingWaits_;
     uint32_t limit = sleeps ? deadlineMs : now_;
     if (!script_.empty() && (forever || NotBefore(limit, script_.front().at))) {
+        emptyPolls_ = 0;
         Scheduled next = script_.front();
         script_.pop_front();
         if (NotBefore(next.at, now_)) now_ = next.at;
@@ -173,6 +175,15 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
     }
     if (forever) {
         std::fprintf(stderr, "headless host: waiting forever with no input scripted; quitting\n");
+        *event = MakeEvent(EventType::Quit);
+        return true;
+    }
+    // A loop that only polls while the clock stands still would spin for
+    // ever on a real machine; here it would hang the test.
+    emptyPolls_ = sleeps ? 0 : emptyPolls_ + 1;
+    if (emptyPolls_ == kSpinLimit) {
+        std::fprintf(stderr, "headless host: polled %u times with the clock standing still; quitting\n", kSpinLimit);
+        emptyPolls_ = 0;
         *event = MakeEvent(EventType::Quit);
         return true;
     }
@@ -202,9 +213,14 @@ void HeadlessHost::WarpPointer(int x, int y) {
 
 void HeadlessHost::ShowPointer(bool visible) { pointerVisible_ = visible; }
 
-void HeadlessHost::GrabInput(bool on) {
+bool HeadlessHost::GrabInput(bool on) {
     grabs_.push_back(on);
+    if (on && grabRefusals_ > 0) {
+        --grabRefusals_;
+        return false;
+    }
     grabbed_ = on;
+    return true;
 }
 
 bool HeadlessHost::Play(const PcmFormat& format, const void*, size_t bytes, bool loop) {

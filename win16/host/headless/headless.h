@@ -46,6 +46,11 @@ public:
     void SetAutoCloseMessageBoxes(bool autoClose) { autoCloseBoxes_ = autoClose; }
     void SetAudioDevices(int count) { audioDevices_ = count; }
     void SetPlayFails(bool fails) { playFails_ = fails; }
+    // As if a window manager ran, which frames desktop surfaces.
+    void SetWindowManager(bool running) { windowManager_ = running; }
+    // The next `count` requests for the grab are refused, as when another
+    // client holds the keyboard or the pointer for a moment.
+    void SetGrabRefusals(int count) { grabRefusals_ = count; }
 
     // The input script. Times are absolute virtual milliseconds; events at
     // the same time come in the order they were added.
@@ -62,6 +67,8 @@ public:
     void GainFocus(uint32_t atMs);
     void Expose(uint32_t atMs);
     void QuitAt(uint32_t atMs);
+    // The close button of the desktop surface clicked.
+    void AskToCloseAt(uint32_t atMs);
 
     // Reading back.
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBB; 0 outside the surface
@@ -70,17 +77,20 @@ public:
     std::vector<Rect>& Flushed() { return flushed_; }
     std::vector<SoundCall>& Sounds() { return sounds_; }
     std::vector<MessageRecord>& Messages() { return messages_; }
-    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order
+    std::vector<bool>& Grabs() { return grabs_; }  // every GrabInput, in order, refused ones too
     bool Grabbed() const { return grabbed_; }
     bool PointerVisible() const { return pointerVisible_; }
     std::vector<std::pair<int, int>>& Warps() { return warps_; }
     int ConnectCalls() const { return connectCalls_; }
+    // Every SetPixelScale, in order.
+    const std::vector<int>& PixelScalesAsked() const { return pixelScalesAsked_; }
     // Waits that slept: asked for a deadline later than the clock.
     uint32_t SleepingWaits() const { return sleepingWaits_; }
 
     // Host.
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
+    bool WindowManagerFrames() override { return windowManager_; }
     Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) override;
     void Flush(const Rect* rects, size_t count) override;
     bool WaitEvent(Event* event, uint32_t deadlineMs) override;
@@ -89,13 +99,14 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
     // Moves the virtual clock to the end of a sound played once.
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
+    void SetPixelScale(int asked) override { pixelScalesAsked_.push_back(asked); }
 
 private:
     void PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button);
@@ -110,11 +121,15 @@ private:
     bool clampWarps_ = false;
     bool autoCloseBoxes_ = true;
     bool playFails_ = false;
+    bool windowManager_ = false;
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     bool soundOnce_ = false;  // a sound played without loop, until it is stopped
     uint32_t soundEndsAt_ = 0;
     uint32_t sleepingWaits_ = 0;
+    std::vector<int> pixelScalesAsked_;
+    static constexpr uint32_t kSpinLimit = 100000;
+    uint32_t emptyPolls_ = 0;  // polls in a row that found nothing, the clock standing still
     std::time_t timeBase_;    // local time (as if UTC) at timeBaseMs_
     uint32_t timeBaseMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;
@@ -127,6 +142,7 @@ private:
     std::vector<MessageRecord> messages_;
     std::vector<bool> grabs_;
     bool grabbed_ = false;
+    int grabRefusals_ = 0;
     bool pointerVisible_ = true;
     std::vector<std::pair<int, int>> warps_;
 };

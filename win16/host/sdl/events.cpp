@@ -41,10 +41,19 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
     case SDL_QUIT:
         to->type = host::EventType::Quit;
         return true;
+    case SDL_WINDOWEVENT:
+        return TranslateWindowEvent(from.window, to);
+    default:
+        break;
+    }
+    // In hack mode the framework that gave us the window owns input.
+    if (foreign_) {
+        return false;
+    }
+    switch (from.type) {
     case SDL_MOUSEMOTION:
         to->type = host::EventType::MouseMove;
-        to->x = from.motion.x;
-        to->y = from.motion.y;
+        ToFramebuffer(from.motion.windowID, from.motion.x, from.motion.y, &to->x, &to->y);
         to->modifiers = Modifiers(SDL_GetModState());
         return true;
     case SDL_MOUSEBUTTONDOWN:
@@ -54,8 +63,7 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
             return false;
         }
         to->type = from.type == SDL_MOUSEBUTTONDOWN ? host::EventType::ButtonDown : host::EventType::ButtonUp;
-        to->x = from.button.x;
-        to->y = from.button.y;
+        ToFramebuffer(from.button.windowID, from.button.x, from.button.y, &to->x, &to->y);
         to->modifiers = Modifiers(SDL_GetModState());
         return true;
     case SDL_KEYDOWN:
@@ -70,27 +78,46 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
         to->repeat = from.key.repeat != 0;
         PointerPosition(&to->x, &to->y);
         return true;
-    case SDL_WINDOWEVENT:
-        switch (from.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            to->type = host::EventType::FocusGained;
-            return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            to->type = host::EventType::FocusLost;
-            return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (window_) {
-                AttachSurface();
-            }
-            to->type = host::EventType::Exposed;
-            return true;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-            to->type = host::EventType::Exposed;
-            return true;
-        default:
-            return false;
+    default:
+        return false;
+    }
+}
+
+bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to) {
+    // The black windows over the other monitors only need repainting; their
+    // focus is not the program's.
+    if (window_ && from.windowID != SDL_GetWindowID(window_)) {
+        if (from.event == SDL_WINDOWEVENT_EXPOSED) {
+            RepaintBlank(from.windowID);
         }
+        return false;
+    }
+    switch (from.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        to->type = host::EventType::FocusGained;
+        return !foreign_;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        to->type = host::EventType::FocusLost;
+        return !foreign_;
+    case SDL_WINDOWEVENT_CLOSE:
+        to->type = host::EventType::CloseAsked;
+        return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) {
+            AttachSurface();
+        }
+        to->type = host::EventType::Exposed;
+        return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED: {
+        // The framebuffer still holds what was shown: show it again at once,
+        // whatever the program repaints. A window that is not ours (hack
+        // mode) is uncovered whenever its owner's dialogs close.
+        host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
+        Flush(&all, 1);
+        to->type = host::EventType::Exposed;
+        return true;
+    }
     default:
         return false;
     }
@@ -122,8 +149,8 @@ static bool QuitEvent(host::Event* event) {
 }
 
 bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        SdlEventsUp();
     }
     for (;;) {
         if (TakeQuitRequest()) {

@@ -1,29 +1,57 @@
+#include <algorithm>
+
 #include "win16/host/sdl/pointer_query.h"
+#include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
 
-void SdlHostObject::PointerPosition(int* x, int* y) {
-    *x = 0;
-    *y = 0;
-    if (!connected_ || QueryX11Pointer(window_, x, y)) {
-        return;
+void SdlHostObject::ToFramebuffer(uint32_t windowId, int x, int y, int* outX, int* outY) {
+    const BlankWindow* blank = FindBlank(windowId);
+    if (blank) {
+        x += blank->x - mainX_;
+        y += blank->y - mainY_;
     }
-    // Elsewhere SDL's global state is the best there is; relative to our window.
-    SDL_GetGlobalMouseState(x, y);
-    if (window_) {
-        int left = 0;
-        int top = 0;
-        SDL_GetWindowPosition(window_, &left, &top);
-        *x -= left;
-        *y -= top;
+    *outX = Unscale(x, Scale());
+    *outY = Unscale(y, Scale());
+    // The black monitors belong to the saver's screen: what happens there
+    // reaches it at the nearest point of its own window, where the program
+    // has a window to give it to.
+    if (blank && framebuffer_.width > 0 && framebuffer_.height > 0) {
+        *outX = std::clamp(*outX, 0, framebuffer_.width - 1);
+        *outY = std::clamp(*outY, 0, framebuffer_.height - 1);
     }
 }
 
-void SdlHostObject::WarpPointer(int x, int y) {
+void SdlHostObject::PointerPosition(int* x, int* y) {
+    *x = 0;
+    *y = 0;
     if (!connected_) {
         return;
     }
+    if (!QueryX11Pointer(window_, x, y)) {
+        // Elsewhere SDL's global state is the best there is; relative to our window.
+        SDL_GetGlobalMouseState(x, y);
+        if (window_) {
+            int left = 0;
+            int top = 0;
+            SDL_GetWindowPosition(window_, &left, &top);
+            *x -= left;
+            *y -= top;
+        }
+    }
+    *x = Unscale(*x, Scale());
+    *y = Unscale(*y, Scale());
+}
+
+void SdlHostObject::WarpPointer(int x, int y) {
+    if (!connected_ || foreign_) {
+        return;
+    }
+    // To the middle of the block that shows the pixel.
+    int scale = Scale();
+    x = x * scale + scale / 2;
+    y = y * scale + scale / 2;
     if (window_) {
         SDL_WarpMouseInWindow(window_, x, y);
     } else {
@@ -32,7 +60,7 @@ void SdlHostObject::WarpPointer(int x, int y) {
 }
 
 void SdlHostObject::ShowPointer(bool visible) {
-    if (connected_) {
+    if (connected_ && !foreign_) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     }
 }

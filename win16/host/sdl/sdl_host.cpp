@@ -19,6 +19,9 @@ SdlHostObject::SdlHostObject() {
     // blanking is inhibited (only while the saver grabs input).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The close button asks the window to close, as on Windows; it is not
+    // a termination of the whole program.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Losing focus is for the program to answer (the saver closes), not a
     // reason for SDL to iconify the full-screen window behind its back.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -59,3 +62,5 @@ SdlHostObject& TheHost() {
 host::Host* SdlHost() { return &sdl_host::TheHost(); }
 
 const char* SdlHostConnectError() { return sdl_host::TheHost().ConnectError().c_str(); }
+
+void SdlHostDrawInto(unsigned long windowId) { sdl_host::TheHost().DrawInto(windowId); }

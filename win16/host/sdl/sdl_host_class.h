@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win16/host/host.h"
+#include "win16/host/sdl/monitors.h"
 
 namespace sdl_host {
 
@@ -31,6 +32,7 @@ public:
 
     bool Connect() override;
     void ScreenSize(int* width, int* height) override;
+    bool WindowManagerFrames() override;
     host::Framebuffer* OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) override;
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
@@ -39,22 +41,46 @@ public:
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
-    void GrabInput(bool on) override;
+    bool GrabInput(bool on) override;
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
+    void SetPixelScale(int asked) override;
 
     const std::string& ConnectError() const { return connectError_; }
+    // Hack mode: draw into this X window (0: the root) instead of our own.
+    void DrawInto(unsigned long windowId);
 
 private:
+    // A black window over a monitor the saver's own window does not cover.
+    struct BlankWindow {
+        SDL_Window* window;
+        int x, y;  // on the X screen
+    };
+
+    // The size of the display the surface covers, in the display's pixels.
+    void PhysicalScreenSize(int* width, int* height);
+    int Scale();
+    bool ConnectForeignWindow();
+    SDL_Window* OpenForeignWindow();
+    void OpenBlankWindows();
+    void CloseBlankWindows();
+    // The blank window with this SDL id, or null.
+    BlankWindow* FindBlank(uint32_t windowId);
+    void RepaintBlank(uint32_t windowId);
+    // A pointer position reported relative to SDL window windowId, in
+    // framebuffer coordinates.
+    void ToFramebuffer(uint32_t windowId, int x, int y, int* outX, int* outY);
     void CloseSurface();
     // Re-reads the window surface after SDL replaced it (resize): the
     // framebuffer keeps its size, its pixels may move.
     void AttachSurface();
-    void ApplyGrab();
+    bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
+    bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
+    void FlushScaled(const SDL_Rect& r);
     bool OpenAudio();
 
     bool connectTried_ = false;
@@ -68,7 +94,17 @@ private:
     std::vector<uint32_t> ownPixels_;
     std::vector<SDL_Rect> flushRects_;
 
-    bool grabbed_ = false;
+    bool grabWanted_ = false;
+
+    bool foreign_ = false;
+    ForeignWindow foreignWindow_;
+    std::vector<BlankWindow> blanks_;
+    int mainX_ = 0;
+    int mainY_ = 0;
+
+    int scaleAsked_ = 0;
+    int scale_ = 0;  // 0 until chosen
+    std::vector<uint32_t> scaled_;
 
     SDL_AudioDeviceID audioDevice_ = 0;
     SDL_AudioSpec audioSpec_{};  // what the open device plays

@@ -10,7 +10,11 @@ namespace sdl_host {
 
 namespace {
 
+// Both sequentially consistent: either the thread sees SDL's events up and
+// wakes the waiting host, or the host, setting eventsUp after it, sees the
+// request on its next wait.
 std::atomic<bool> quitRequested{false};
+std::atomic<bool> eventsUp{false};
 
 sigset_t TerminationSignals() {
     sigset_t set;
@@ -30,11 +34,13 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
             continue;
         }
         quitRequested.store(true);
-        SDL_Event wake{};
-        wake.type = wakeEventType;
-        // Fails harmlessly before SDL's event queue exists; the request is
-        // seen on the next wait anyway.
-        SDL_PushEvent(&wake);
+        // SDL is not ours to touch from here while it starts up; a request
+        // before that is seen on the host's first wait.
+        if (eventsUp.load()) {
+            SDL_Event wake{};
+            wake.type = wakeEventType;
+            SDL_PushEvent(&wake);
+        }
     }
 }
 
@@ -45,6 +51,8 @@ void WatchTerminationSignals(uint32_t wakeEventType) {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread(Watch, set, wakeEventType).detach();
 }
+
+void SdlEventsUp() { eventsUp.store(true); }
 
 bool TakeQuitRequest() { return quitRequested.exchange(false); }
 

@@ -7,8 +7,13 @@ namespace sdl_host {
 
 // Blocks SIGINT, SIGTERM and SIGHUP in this thread (and so in every thread
 // started after it) and starts one thread that waits for them. Each signal
-// sets the quit request and pushes a wake-up event of the given SDL type.
+// sets the quit request and, once SDL's events are up, pushes a wake-up
+// event of the given SDL type.
 void WatchTerminationSignals(uint32_t wakeEventType);
+
+// Told by the host once SDL's events are up for good: from then on a signal
+// also wakes a host waiting in SDL.
+void SdlEventsUp();
 
 // True once per signal received since the last call.
 bool TakeQuitRequest();

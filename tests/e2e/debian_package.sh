@@ -1,0 +1,53 @@
+#!/bin/bash
+# `cmake --install` puts the program, its desktop entry, XScreenSaver's file
+# for it, its icons and its man page under the prefix it is given; the
+# Debian package CPack makes of them installs into a scratch root with dpkg
+# and is removed again without a trace.
+# Usage: debian_package.sh TINDO (the build directory is TINDO's).
+. "$(dirname "$0")/../../scripts/e2e-lib.sh"
+build=$(dirname "$1")
+
+files=(
+    bin/tindo
+    share/applications/tindo.desktop
+    share/xscreensaver/config/tindo.xml
+    share/icons/hicolor/48x48/apps/tindo.png
+    share/icons/hicolor/scalable/apps/tindo.svg
+    share/man/man6/tindo.6
+)
+
+cmake --install "$build" --prefix "$E2E_TMP/prefix" >"$E2E_TMP/install.out" || e2e_fail "cmake --install failed"
+for f in "${files[@]}"; do
+    [ -s "$E2E_TMP/prefix/$f" ] || e2e_fail "cmake --install left out $f"
+done
+[ "$("$E2E_TMP/prefix/bin/tindo" --version)" = "tindo 1.0.0" ] || e2e_fail "the installed program does not run"
+[ "$(identify -format '%w %h' "$E2E_TMP/prefix/share/icons/hicolor/48x48/apps/tindo.png")" = "48 48" ] ||
+    e2e_fail "the icon is not 48 x 48"
+grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_fail "the desktop entry runs something else"
+grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
+    grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
+    e2e_fail "tindo.xml does not name the hack"
+man -l "$E2E_TMP/prefix/share/man/man6/tindo.6" 2>/dev/null | grep -q 'alarm-clock screen saver' ||
+    e2e_fail "the man page does not read"
+
+(cd "$build" && cpack -G DEB -B "$E2E_TMP/package") >"$E2E_TMP/cpack.out" 2>&1 || e2e_fail "cpack failed"
+deb="$E2E_TMP/package/tindo_1.0.0_amd64.deb"
+[ -s "$deb" ] || e2e_fail "no $(basename "$deb")"
+dpkg-deb --field "$deb" Depends | grep -q libsdl2 || e2e_fail "the package does not depend on SDL"
+
+# A root of its own, with an empty package database; the libraries the
+# program needs are the machine's, not the scratch root's.
+root="$E2E_TMP/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+dpkg_in_root() { dpkg --root="$root" --log="$E2E_TMP/dpkg.log" --force-not-root --force-depends "$@"; }
+dpkg_in_root -i "$deb" >"$E2E_TMP/dpkg-install.out" 2>&1 || e2e_fail "dpkg -i failed"
+for f in "${files[@]}"; do
+    [ -s "$root/usr/$f" ] || e2e_fail "dpkg -i left out /usr/$f"
+done
+[ -x "$root/usr/bin/tindo" ] || e2e_fail "the installed program is not executable"
+[ "$("$root/usr/bin/tindo" --version)" = "tindo 1.0.0" ] || e2e_fail "the packaged program does not run"
+dpkg_in_root -r tindo >"$E2E_TMP/dpkg-remove.out" 2>&1 || e2e_fail "dpkg -r failed"
+left=$(cd "$root" && find usr -type f 2>/dev/null || true)
+[ -z "$left" ] || e2e_fail "dpkg -r left files behind: $left"
+e2e_note "installed under a prefix and from $(basename "$deb") into a scratch root, and removed"

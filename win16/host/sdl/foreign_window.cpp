@@ -1,0 +1,47 @@
+// Hack mode: a screen-saver framework (XScreenSaver) hands us a window of
+// its own to draw into. It keeps input to itself and ends us with SIGTERM,
+// so nothing here selects input, grabs or touches the pointer.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstring>
+
+#include "win16/host/sdl/sdl_host_class.h"
+
+namespace sdl_host {
+
+void SdlHostObject::DrawInto(unsigned long windowId) {
+    foreign_ = true;
+    foreignWindow_ = ForeignWindow{};
+    foreignWindow_.id = windowId;
+}
+
+bool SdlHostObject::ConnectForeignWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) {
+        connectError_ = "cannot draw into a window given by its id: the display is not X11";
+        return false;
+    }
+    return QueryForeignWindow(&foreignWindow_, &connectError_);
+}
+
+SDL_Window* SdlHostObject::OpenForeignWindow() {
+    SDL_Window* window = SDL_CreateWindowFrom(reinterpret_cast<const void*>(foreignWindow_.id));
+    if (!window) {
+        return nullptr;
+    }
+    // Only what repainting needs: being uncovered (the framework's unlock
+    // dialog closing) and being resized. Our client's mask is ours alone;
+    // the framework keeps its own.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
+        XSelectInput(info.info.x11.display, info.info.x11.window,
+                     attributes.your_event_mask | ExposureMask | StructureNotifyMask);
+    }
+    return window;
+}
+
+}  // namespace sdl_host
