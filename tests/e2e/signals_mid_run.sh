@@ -67,8 +67,7 @@ for signal in TERM INT; do
     ends "prompt-$signal" "$pid" "$signal"
 
     settings '[Main]\r\nAlarmOn = 1\r\nAlarmHrs = 7\r\nAlarmMins = 30\r\n'
-    e2e_run "alarm-$signal" env LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 07:30:05" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$tindo" /s
+    e2e_run_at "alarm-$signal" "@2026-12-20 07:30:05" "$tindo" /s
     pid=$E2E_LAST_PID
     e2e_wait_window "$pid" >/dev/null
     until_true 5 "alarm-$signal: the beep does not sound" sounding "alarm-$signal"

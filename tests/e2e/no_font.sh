@@ -1,32 +1,14 @@
 #!/bin/bash
-# A machine without a sound device or without fonts: the alarm shows in
-# yellow instead of sounding, and the dialogs still open, draw their
-# controls and answer the keyboard; their text is left out, and standard
-# error says why.
-# Usage: no_sound_no_font.sh TINDO SCRAMBLE_PASSWORD
+# A machine without fonts: the dialogs still open, draw their controls and
+# answer the keyboard; their text is left out, and standard error says why.
+# Usage: no_font.sh TINDO SCRAMBLE_PASSWORD
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
 scramble=$2
 
-export TZ=UTC
 export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 e2e_start_x 800x600
-
-# No sound device: SDL finds no driver that opens one.
-printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/tindo.ini"
-e2e_run silent env SDL_AUDIODRIVER=none-here LD_PRELOAD="$(e2e_faketime_lib)" FAKETIME="@2026-12-20 07:30:10" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$tindo" /s
-pid=$E2E_LAST_PID
-e2e_wait_window "$pid" >/dev/null
-tries=40
-until e2e_screenshot "$E2E_TMP/silent.png" && [ "$(e2e_pixel "$E2E_TMP/silent.png" 5 5)" = FFD91B ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no sound device, yet the alarm minute is not yellow"
-    sleep 0.1
-done
-e2e_signal_and_wait "$pid" TERM
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the saver without a sound device ended with $E2E_STATUS"
 
 # No fonts: an empty fontconfig configuration.
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$E2E_TMP/no-fonts.conf"
@@ -69,4 +51,4 @@ xdotool type --delay 20 'open sesame'
 e2e_key Return
 e2e_wait_exit "$pid" 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the right password without fonts ended the saver with $E2E_STATUS"
-e2e_note "no sound device: yellow alarm; no fonts: the dialog saves and the prompt takes the password"
+e2e_note "no fonts: the dialog saves and the prompt takes the password"
