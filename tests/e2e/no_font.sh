@@ -40,13 +40,7 @@ pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 sleep 0.3
 e2e_key x
-tries=100
-until e2e_screenshot "$E2E_TMP/prompt.png" &&
-    [ "$(convert "$E2E_TMP/prompt.png" -crop 200x50+0+0 +repage -format '%[fx:mean > 0.05]' info:)" = 1 ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no password prompt without fonts"
-    sleep 0.05
-done
+e2e_wait_prompt "$E2E_TMP/prompt.png" "no password prompt without fonts"
 xdotool type --delay 20 'open sesame'
 e2e_key Return
 e2e_wait_exit "$pid" 5

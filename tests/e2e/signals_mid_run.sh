@@ -14,12 +14,6 @@ export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 e2e_start_x 800x600
 
-# The prompt lights the top-left corner, which the saver leaves black.
-prompt_open() {
-    e2e_screenshot "$E2E_TMP/prompt.png"
-    [ "$(convert "$E2E_TMP/prompt.png" -crop 200x50+0+0 +repage -format '%[fx:mean > 0.05]' info:)" = 1 ]
-}
-
 # size NAME: bytes of sound NAME has written to the disk audio device.
 size() { stat -c %s "$E2E_TMP/$1.raw" 2>/dev/null || echo 0; }
 
@@ -62,7 +56,7 @@ for signal in TERM INT; do
     e2e_wait_window "$pid" >/dev/null
     sleep 0.3
     e2e_key x
-    until_true 5 "prompt-$signal: no password prompt" prompt_open
+    e2e_wait_prompt "$E2E_TMP/prompt.png" "prompt-$signal: no password prompt"
     xdotool type --delay 20 'open'
     ends "prompt-$signal" "$pid" "$signal"
 
