@@ -197,16 +197,16 @@ TEST_F(SoakTest, HoursOfFramesAlarmsAndWrongPasswordsHoldNoMoreThanTheFirstMinut
             // A key 30 s into every ten minutes asks to close; the password
             // typed is wrong, and the saver runs on.
             host.Key(at + 30 * Second, 'X', 'x');
-            RunUntil(at + 10 * Minute);
             if (hour == 0 && tenth == 0) {
                 // After the first minute: one colour alarm rung and ended,
                 // one prompt refused.
                 RunUntil(at + Minute + Second);
+                ASSERT_FALSE(HasFatalFailure());
                 first = Now();
                 ASSERT_EQ(AlarmRinging, 0);
                 ASSERT_EQ(answerer.answered, 1);
-                RunUntil(at + 10 * Minute);
             }
+            RunUntil(at + 10 * Minute);
             ASSERT_FALSE(HasFatalFailure());
         }
     }
