@@ -7,7 +7,7 @@ install(FILES desktop/tindo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applica
 # XScreenSaver's settings list a hack by the file of its name here.
 install(FILES desktop/tindo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
 install(FILES desktop/tindo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES desktop/tindo-48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME tindo.png)
+install(FILES ${TINDO_DESKTOP_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME tindo.png)
 install(FILES desktop/tindo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_GENERATOR DEB)

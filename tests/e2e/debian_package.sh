@@ -23,6 +23,17 @@ done
 [ "$("$E2E_TMP/prefix/bin/tindo" --version)" = "tindo 1.0.0" ] || e2e_fail "the installed program does not run"
 [ "$(identify -format '%w %h' "$E2E_TMP/prefix/share/icons/hicolor/48x48/apps/tindo.png")" = "48 48" ] ||
     e2e_fail "the icon is not 48 x 48"
+icons="$E2E_TMP/prefix/share/icons/hicolor"
+cmp -s "$icons/48x48/apps/tindo.png" "$build/src/resources/tindo-48.png" ||
+    e2e_fail "the installed 48 x 48 icon is not the one the build drew"
+# The scalable icon shows the same clock: at 48 x 48, softened a little, it
+# lies close to the drawn one (a clock of other colours or shapes does not).
+command -v rsvg-convert >/dev/null || e2e_fail "rsvg-convert is not installed (scripts/install-deps)"
+convert -background none "$icons/scalable/apps/tindo.svg" -resize 48x48 -background '#808080' -flatten -blur 0x1.5 \
+    "$E2E_TMP/svg.png"
+convert "$icons/48x48/apps/tindo.png" -background '#808080' -flatten -blur 0x1.5 "$E2E_TMP/png.png"
+apart=$( (compare -metric RMSE "$E2E_TMP/svg.png" "$E2E_TMP/png.png" null: 2>&1 || true) | sed 's/.*(\(.*\))/\1/')
+awk -v d="$apart" 'BEGIN { exit !(d < 0.12) }' || e2e_fail "the scalable icon is not the clock of the 48 x 48 one ($apart)"
 grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_fail "the desktop entry runs something else"
 grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
     grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||

@@ -1,10 +1,12 @@
 #include <cstring>
 
 #include "src/diag/diag.h"
+#include "src/resources/embedded_art.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
+#include "win16/user/icon_image.h"
 
 namespace {
 
@@ -183,6 +185,24 @@ TEST_F(ShellTest, ClassThatCannotBeRegisteredShowsMessageEight) {
     EXPECT_EQ(host.Messages()[0].text, "I can't register the window class. Perhaps there isn't enough memory?");
     EXPECT_FALSE(MainWindow);
 }
+
+// The saver's class names "MY_ICON"; the configuration dialog's class names
+// none, so its window shows the program's first icon, which is the same.
+class SurfaceIconTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SurfaceIconTest, TheDesktopShowsTheClockIconForTheWindow) {
+    dialogs::IconPixels expected;
+    ASSERT_TRUE(dialogs::DecodeIconImage(embedded::ClockIcon.data, static_cast<DWORD>(embedded::ClockIcon.size),
+                                         &expected));
+    DialogDriver driver(host);
+    driver.Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, IDCANCEL); });
+    Start(GetParam());
+    ASSERT_EQ(host.Surfaces().size(), 1u);
+    EXPECT_EQ(host.Surfaces()[0].iconSide, 32);
+    EXPECT_EQ(host.Surfaces()[0].icon, expected.argb);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaverAndConfiguration, SurfaceIconTest, ::testing::Values("/s", "/c"));
 
 TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
     ASSERT_EQ(Start("/s"), 1);

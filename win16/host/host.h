@@ -71,6 +71,10 @@ public:
     // Opens the one surface every window is composed into; null on failure.
     // The caption is UTF-8.
     virtual Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) = 0;
+    // The icon a task bar or window switcher shows for the surface's window:
+    // side x side pixels, 0xAARRGGBB, rows top-down. Asked after OpenSurface;
+    // a window the host does not own (hack mode) keeps its own.
+    virtual void SetSurfaceIcon(int side, const uint32_t* argb) = 0;
     // Shows the given rectangles of the surface on the display.
     virtual void Flush(const Rect* rects, size_t count) = 0;
     // Waits for the next input event until deadlineMs on Now's clock; false on

@@ -9,6 +9,7 @@
 
 #include "win16/kernel/builtin.h"
 #include "win16/kernel/file_table.h"
+#include "win16/kernel/first_resource.h"
 #include "win16/kernel/kernel.h"
 
 namespace {
@@ -90,6 +91,14 @@ HRSRC FindResource(HINSTANCE, LPCSTR name, LPCSTR type) {
         if (SameId(table[i - 1].type, type) && SameId(table[i - 1].name, name)) {
             return HRSRC(static_cast<WORD>(i));
         }
+    }
+    return HRSRC();
+}
+
+HRSRC kernel::FirstResource(LPCSTR type) {
+    if (type == nullptr) return HRSRC();
+    for (const ResourceEntry& e : table) {
+        if (SameId(e.type, type)) return FindResource(HINSTANCE(), e.name, e.type);
     }
     return HRSRC();
 }

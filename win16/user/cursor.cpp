@@ -2,7 +2,9 @@
 #include <map>
 
 #include "win16/gdi/device.h"
+#include "win16/kernel/first_resource.h"
 #include "win16/kernel/kernel.h"
+#include "win16/user/icon_image.h"
 #include "win16/user/windows_internal.h"
 
 namespace user {
@@ -38,6 +40,22 @@ void UpdatePointer() {
 }
 
 void ResetCursor() { cursor() = CursorState(); }
+
+void GiveSurfaceIcon(const Window& window) {
+    HRSRC resource;
+    if (window.windowClass && window.windowClass->icon) {
+        for (const auto& [found, icon] : cursor().iconsByResource) {
+            if (icon == window.windowClass->icon.value) resource = HRSRC(found);
+        }
+    }
+    // A class without an icon shows the program's first, as the Windows
+    // shell shows it for the program itself.
+    if (!resource) resource = kernel::FirstResource(RT_ICON);
+    dialogs::IconPixels pixels;
+    if (dialogs::LoadIconImage(window.instance, resource, &pixels)) {
+        host::Current().SetSurfaceIcon(pixels.side, pixels.argb.data());
+    }
+}
 
 }  // namespace user
 

@@ -65,14 +65,7 @@ HWND CreateControl(Dialog& dialog, const DialogItemTemplate& item, const RECT& p
         SetEditText(control, item.text ? item.text : "");
     }
     if (kind == ControlKind::Icon && item.text) {
-        HRSRC found = FindResource(instance, item.text, RT_ICON);
-        if (found) {
-            HGLOBAL loaded = LoadResource(instance, found);
-            DecodeIconImage(static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(instance, found),
-                            &control.icon);
-            GlobalUnlock(loaded);
-            FreeResource(loaded);
-        }
+        LoadIconImage(instance, FindResource(instance, item.text, RT_ICON), &control.icon);
     }
     dialog.controls.push_back(window);
     return window;

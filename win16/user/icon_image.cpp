@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "win16/gdi/gdi.h"
+#include "win16/kernel/kernel.h"
 
 namespace dialogs {
 
@@ -38,6 +39,18 @@ bool DecodeIconImage(const BYTE* data, DWORD size, IconPixels* icon) {
         }
     }
     return true;
+}
+
+bool LoadIconImage(HINSTANCE instance, HRSRC resource, IconPixels* icon) {
+    if (!resource) {
+        return false;
+    }
+    HGLOBAL loaded = LoadResource(instance, resource);
+    const bool decoded =
+        DecodeIconImage(static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(instance, resource), icon);
+    GlobalUnlock(loaded);
+    FreeResource(loaded);
+    return decoded;
 }
 
 const IconPixels& ErrorIcon() {

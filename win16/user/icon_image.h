@@ -17,6 +17,9 @@ struct IconPixels {
 // icon's height, colour rows from the bottom up, then the 1-bit mask.
 // False, and nothing decoded, for anything else.
 bool DecodeIconImage(const BYTE* data, DWORD size, IconPixels* icon);
+// Loads the icon resource and decodes it; false, and nothing decoded, when
+// the resource is missing or not such an image.
+bool LoadIconImage(HINSTANCE instance, HRSRC resource, IconPixels* icon);
 
 // The stop sign of error message boxes: a red disc with a white cross.
 const IconPixels& ErrorIcon();

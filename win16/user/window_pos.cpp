@@ -129,7 +129,10 @@ void OpenSurfaceFor(HWND window) {
                    : host::Current().OpenSurface(host::SurfaceKind::Desktop, w->width, w->height, title.c_str());
     gdi::AttachScreen(fb);
     w = Find(window);
-    if (fb && w) s.surfaceWindow = window;
+    if (fb && w) {
+        s.surfaceWindow = window;
+        GiveSurfaceIcon(*w);
+    }
     if (fb && w && !fullScreen) {
         // The desktop window is this window: it sits at the surface's origin,
         // and the windows it opens later appear inside it.

@@ -106,6 +106,8 @@ void PlaceTopLevel(HWND window, HWND insertAfter);
 
 // The host surface opens when the first top-level window shows.
 void OpenSurfaceFor(HWND window);
+// Tells the host the icon the desktop shows for the window's surface.
+void GiveSurfaceIcon(const Window& window);
 
 // Activation and focus.
 void ActivateWindow(HWND window, bool byClick);

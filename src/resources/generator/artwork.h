@@ -1,6 +1,6 @@
-// The build-time generator of the program's pictures, beep and icon: what
-// its parts share. Everything here runs on the build machine and must give
-// the same bytes on every run.
+// The build-time generator of the program's pictures, beep and icon, and of
+// the desktop's icon file: what its parts share. Everything here runs on the
+// build machine and must give the same bytes on every run.
 #pragma once
 
 #include <array>
@@ -85,12 +85,17 @@ std::vector<uint8_t> MakeBeep();
 // bottom-up, then the 1-bit mask.
 std::vector<uint8_t> MakeIcon(const CoverageImage& clock, Rgb backdrop);
 
+// The clock as a PNG, 8-bit RGBA, its alpha the clock's coverage.
+std::vector<uint8_t> MakePng(const CoverageImage& clock);
+
 struct NamedBlob {
     std::string symbol;
     std::vector<uint8_t> bytes;
 };
 // Writes a C++ source defining each blob as an array; false when it cannot.
 bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs);
+// Writes the bytes as they are; false when it cannot.
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 void PutLittle16(std::vector<uint8_t>& out, uint32_t value);
 void PutLittle32(std::vector<uint8_t>& out, uint32_t value);

@@ -1,4 +1,5 @@
-// Writes the generated resources as a C++ source the program is built with.
+// Writes the generated resources as a C++ source the program is built with,
+// and the files installed beside the program.
 #include <cstdio>
 
 #include "src/resources/generator/artwork.h"
@@ -27,6 +28,13 @@ bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs) {
     }
     std::fputs("}  // namespace embedded\n", out);
     return std::fclose(out) == 0;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
 }
 
 }  // namespace artwork

@@ -1,6 +1,6 @@
-// make_artwork FONT OUTPUT: draws the four pictures, the beep and the icon
-// and writes them as a C++ source. The same font gives the same bytes on
-// every run.
+// make_artwork FONT OUTPUT.cpp ICON.png: draws the four pictures, the beep
+// and the icon and writes them as a C++ source, and the desktop's 48 x 48
+// icon as a PNG. The same font gives the same bytes on every run.
 #include <cstdio>
 #include <string>
 
@@ -21,8 +21,8 @@ CoverageImage DrawClock(int width, int height, double cx, double cy, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: make_artwork FONT OUTPUT.cpp\n", stderr);
+    if (argc != 4) {
+        std::fputs("usage: make_artwork FONT OUTPUT.cpp ICON.png\n", stderr);
         return 2;
     }
     const std::string font = argv[1];
@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     const ColourTable& table = SharedColours();
     SceneOptions icon;
     icon.icon = true;
+    // The desktop's icon is the program's, drawn at its own size.
     const CoverageImage small = RenderClock(32, 32, 16, 16, 32.0 / 362, 12, icon);
+    const CoverageImage desktop = RenderClock(48, 48, 24, 24, 48.0 / 362, 12, icon);
 
     const std::vector<NamedBlob> blobs = {
         {"BackgroundPicture", PackDib(SolidPicture(640, 480, GroundIndex), table)},
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
     };
     if (!WriteSource(argv[2], blobs)) {
         std::fprintf(stderr, "make_artwork: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    if (!WriteBytes(argv[3], MakePng(desktop))) {
+        std::fprintf(stderr, "make_artwork: cannot write %s\n", argv[3]);
         return 1;
     }
     return 0;

@@ -141,13 +141,21 @@ Framebuffer* HeadlessHost::OpenSurface(SurfaceKind kind, int width, int height, 
     if (connectFails_ || width <= 0 || height <= 0) {
         return nullptr;
     }
-    surfaces_.push_back(SurfaceRecord{kind, width, height, caption ? caption : ""});
+    surfaces_.push_back(SurfaceRecord{kind, width, height, caption ? caption : "", 0, {}});
     pixels_.assign(static_cast<size_t>(width) * height, 0);
     framebuffer_.pixels = pixels_.data();
     framebuffer_.width = width;
     framebuffer_.height = height;
     framebuffer_.pitch = width;
     return &framebuffer_;
+}
+
+void HeadlessHost::SetSurfaceIcon(int side, const uint32_t* argb) {
+    if (surfaces_.empty() || side <= 0 || !argb) {
+        return;
+    }
+    surfaces_.back().iconSide = side;
+    surfaces_.back().icon.assign(argb, argb + static_cast<size_t>(side) * side);
 }
 
 void HeadlessHost::Flush(const Rect* rects, size_t count) { flushed_.insert(flushed_.end(), rects, rects + count); }

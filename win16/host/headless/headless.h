@@ -29,6 +29,8 @@ public:
         SurfaceKind kind;
         int width, height;
         std::string caption;
+        int iconSide = 0;            // 0: the platform gave the surface no icon
+        std::vector<uint32_t> icon;  // 0xAARRGGBB, rows top-down
     };
 
     HeadlessHost();
@@ -92,6 +94,8 @@ public:
     void ScreenSize(int* width, int* height) override;
     bool WindowManagerFrames() override { return windowManager_; }
     Framebuffer* OpenSurface(SurfaceKind kind, int width, int height, const char* caption) override;
+    // Records the icon with the surface last opened.
+    void SetSurfaceIcon(int side, const uint32_t* argb) override;
     void Flush(const Rect* rects, size_t count) override;
     bool WaitEvent(Event* event, uint32_t deadlineMs) override;
     uint32_t Now() override { return now_; }

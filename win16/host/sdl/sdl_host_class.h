@@ -1,5 +1,6 @@
 // Inside the SDL host only: the host object, whose operations are defined in
-// this folder's files by job (display, events, pointer, grab, audio).
+// this folder's files by job (display, window icon, events, pointer, grab,
+// audio).
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +35,7 @@ public:
     void ScreenSize(int* width, int* height) override;
     bool WindowManagerFrames() override;
     host::Framebuffer* OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) override;
+    void SetSurfaceIcon(int side, const uint32_t* argb) override;
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
     uint32_t Now() override;
