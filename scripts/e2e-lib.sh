@@ -201,6 +201,19 @@ e2e_wait_pixel() {
     done
 }
 
+# e2e_wait_prompt FILE WHAT: screenshots into FILE until the password
+# prompt lights the top-left corner, which the saver leaves black; fails
+# saying WHAT is missing after 5 seconds.
+e2e_wait_prompt() {
+    local tries=100
+    until e2e_screenshot "$1" &&
+        [ "$(convert "$1" -crop 200x50+0+0 +repage -format '%[fx:mean > 0.05]' info:)" = 1 ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$2 (see $1)"
+        sleep 0.05
+    done
+}
+
 # e2e_image_size FILE: prints "WIDTH HEIGHT".
 e2e_image_size() { identify -format '%w %h' "$1"; }
 

@@ -30,4 +30,5 @@ void ReleasePictures() {
     SavedBackground = nullptr;
     delete SavedClockSprite;
     SavedClockSprite = nullptr;
+    ForgetKeptPictures();
 }

@@ -163,12 +163,26 @@ TEST_F(WriteSettingsTest, ANewFileThatCannotBeCreatedIsMessage100) {
 }
 
 TEST_F(WriteSettingsTest, AReadOnlyWindowsDirectoryIsMessage100) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    OwnerPermissions permissions;
     WriteIni(OldFile);
     std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string said = Write();
     std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_all);
     ExpectNothingChanged(said, CannotSave);
+}
+
+// The disk full from the first byte or part-way through the lines.
+TEST_F(WriteSettingsTest, AFullDiskIsMessage100) {
+    for (int64_t room : {int64_t(0), int64_t(1), int64_t(100), int64_t(std::strlen(FilledFile)) - 1}) {
+        SCOPED_TRACE(room);
+        WriteIni(OldFile);
+        std::string said;
+        {
+            FullDisk disk(room);
+            said = Write();
+        }
+        ExpectNothingChanged(said, CannotSave);
+    }
 }
 
 // A file size limit makes the writes fail part-way, whoever runs the test.
