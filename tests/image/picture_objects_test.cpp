@@ -202,6 +202,31 @@ TEST_F(PictureObjectsTest, EraseRestoresTheBackgroundUnderTheLastShowOnce) {
     EXPECT_TRUE(DirtyRects().empty()) << "a second Erase has nothing to wipe";
 }
 
+TEST_F(PictureObjectsTest, ASpriteShownLeftOfTheScreenIsWipedToo) {
+    // A clock wider than its window is drawn at a negative x; its visible
+    // part must still be wiped, or a drifting clock leaves a trail.
+    TestFrame frame(300, 200, false);
+    BackgroundImage background(Picture(300, 200).c_str(), 300, 200, 0);
+    SpriteImage sprite(Picture(360, 355, [](int, int) { return uint8_t(251); }).c_str(), 0);
+    for (int16_t x : {int16_t(-1), int16_t(-30)}) {
+        SCOPED_TRACE("shown at x = " + std::to_string(x));
+        background.RestoreAll();
+        sprite.Show(x, -20);
+        ClearDirtyRects();
+        sprite.Erase(background);
+        EXPECT_EQ(DirtyRects(), std::vector<std::string>{"0,0,300,200"});
+        EXPECT_EQ(sprite.lastX, -1);
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int px = 0; px < 300; ++px)
+                wrong += frame.pixel(px, y) != Marked(px, y);
+        EXPECT_EQ(wrong, 0);
+        ClearDirtyRects();
+        sprite.Erase(background);
+        EXPECT_TRUE(DirtyRects().empty()) << "a second Erase has nothing to wipe";
+    }
+}
+
 TEST_F(PictureObjectsTest, TheSpriteTracesItsLoadAndEveryShow) {
     Settings.DebugFlag = 1;
     TestFrame frame(50, 50, true);
