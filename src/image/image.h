@@ -103,6 +103,9 @@ struct SpriteImage {
     int16_t lastY;
     RGBQUAD colours[256];
     WORD valid;
+    // 1 from a Show until the Erase after it. lastX alone cannot tell: a
+    // clock wider than its window is drawn left of it, at a negative x.
+    WORD shown;
 
     SpriteImage(LPCSTR name, BYTE key);
     ~SpriteImage();
