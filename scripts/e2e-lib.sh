@@ -123,9 +123,15 @@ e2e_run() {
 # 07:30:00" runs on from there) while timers keep their real pace. The
 # library is preloaded through env, so the program keeps its own pid, which
 # faketime's wrapper would not.
+# In the sanitized build the script ends here as skipped (status 77):
+# libfaketime cannot be preloaded into it.
 e2e_run_at() {
     local name=$1 time=$2 lib="" candidate
     shift 2
+    if [ -n "${TINDO_SANITIZED:-}" ]; then
+        e2e_note "skipped: libfaketime deadlocks in AddressSanitizer's allocator at start-up"
+        exit 77
+    fi
     for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
         [ -e "$candidate" ] && { lib=$candidate; break; }
     done
@@ -198,6 +204,19 @@ e2e_wait_pixel() {
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || e2e_fail "$5 (see $1)"
         sleep 0.1
+    done
+}
+
+# e2e_wait_prompt FILE WHAT: screenshots into FILE until the password
+# prompt lights the top-left corner, which the saver leaves black; fails
+# saying WHAT is missing after 5 seconds.
+e2e_wait_prompt() {
+    local tries=100
+    until e2e_screenshot "$1" &&
+        [ "$(convert "$1" -crop 200x50+0+0 +repage -format '%[fx:mean > 0.05]' info:)" = 1 ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$2 (see $1)"
+        sleep 0.05
     done
 }
 

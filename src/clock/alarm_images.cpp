@@ -13,8 +13,16 @@ namespace {
 constexpr WORD AlarmFill = 127;  // the yellow of the alarm pictures
 constexpr BYTE AlarmKey = 63;    // an index the yellow clock face never uses
 constexpr int16_t AlarmPivotX = 180;
+constexpr const char* AlarmBackgroundName = "balarm.bmp";
+constexpr const char* AlarmClockName = "clock2.bmp";
 
 }  // namespace
+
+void KeepAlarmPictures() {
+    ForgetKeptPictures();
+    KeepPicture(AlarmBackgroundName);
+    KeepPicture(AlarmClockName);
+}
 
 void SwapAlarmImages(int16_t alarm) {
     if (alarm == 1) {
@@ -22,8 +30,8 @@ void SwapAlarmImages(int16_t alarm) {
         SavedClockSprite = ClockSprite;
         // Without memory for an object its slot stays empty, and the frame
         // draws nothing for it.
-        Background = new (std::nothrow) BackgroundImage("balarm.bmp", ScreenWidth, ScreenHeight, AlarmFill);
-        ClockSprite = new (std::nothrow) SpriteImage("clock2.bmp", AlarmKey);
+        Background = new (std::nothrow) BackgroundImage(AlarmBackgroundName, ScreenWidth, ScreenHeight, AlarmFill);
+        ClockSprite = new (std::nothrow) SpriteImage(AlarmClockName, AlarmKey);
         ClockPivot = POINT{AlarmPivotX, NORMAL_CLOCK_PIVOT_Y};
     } else {
         if (SavedBackground) {

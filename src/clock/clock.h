@@ -21,6 +21,9 @@ extern SpriteImage* SavedClockSprite;
 void UpdateClock(HDC frameDC, int16_t centreX, int16_t centreY);
 // match 1 while the time matches the alarm, else 0.
 void SignalAlarm(int16_t match);
+// At start-up: reads the yellow pictures once for the whole run, so that an
+// alarm hours later shows them as they were when the saver started.
+void KeepAlarmPictures();
 // alarm 1 puts the yellow pictures in place, 0 the normal ones back.
 void SwapAlarmImages(int16_t alarm);
 

@@ -37,6 +37,12 @@ HGLOBAL ReadDibHeader(HFILE file);
 HGLOBAL LoadDib(LPCSTR name);
 // LoadDib, locked. Release with GlobalHandle, GlobalUnlock and GlobalFree.
 BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);
+// Reads the named picture now (as the background and the sprite take it)
+// and keeps it: from here on they are made from this copy, so a file
+// removed or replaced while the saver runs changes nothing until the next
+// start. Four at most; ForgetKeptPictures releases them.
+void KeepPicture(LPCSTR name);
+void ForgetKeptPictures();
 // A zero-filled unlocked block with the default colour table, or 0.
 HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
 
@@ -97,6 +103,9 @@ struct SpriteImage {
     int16_t lastY;
     RGBQUAD colours[256];
     WORD valid;
+    // 1 from a Show until the Erase after it. lastX alone cannot tell: a
+    // clock wider than its window is drawn left of it, at a negative x.
+    WORD shown;
 
     SpriteImage(LPCSTR name, BYTE key);
     ~SpriteImage();

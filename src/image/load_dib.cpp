@@ -75,6 +75,11 @@ HGLOBAL image::ReadPicture(HFILE file, Depth depth, Refusal* why) {
 }
 
 HGLOBAL image::LoadPicture(LPCSTR name, Depth depth) {
+    bool kept = false;
+    if (depth == Depth::EightBit) {
+        HGLOBAL copy = KeptPictureCopy(name, &kept);
+        if (kept) return copy;
+    }
     OFSTRUCT ofstruct;
     HFILE file = OpenInstallFile(name, &ofstruct, OF_READ);
     if (file != HFILE_ERROR) {

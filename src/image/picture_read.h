@@ -27,6 +27,11 @@ HGLOBAL ReadPicture(HFILE file, Depth depth, Refusal* why);
 // reported on standard error and the built-in picture of the name is taken.
 HGLOBAL LoadPicture(LPCSTR name, Depth depth);
 
+// A new block holding the kept picture of the name (KeepPicture); found
+// tells whether the name is kept, the block may still be 0 when it was
+// neither a file nor a built-in picture, or when memory ran out.
+HGLOBAL KeptPictureCopy(LPCSTR name, bool* found);
+
 // The rows of a picture, whatever their order.
 int16_t PictureRows(const BITMAPINFOHEADER* header);
 // Bytes of pixels a picture's rows take: its row length times its rows.

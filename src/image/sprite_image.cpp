@@ -5,7 +5,7 @@
 #include "src/image/picture_read.h"
 
 SpriteImage::SpriteImage(LPCSTR name, BYTE key)
-    : dib(), lockedDib(nullptr), key(key), width(0), height(0), lastX(-1), lastY(0), colours(), valid(1) {
+    : dib(), lockedDib(nullptr), key(key), width(0), height(0), lastX(-1), lastY(0), colours(), valid(1), shown(0) {
     dib = image::LoadPicture(name, image::Depth::EightBit);
     if (!dib) {
         Trace("cannot open sprite bitmap %s\n", name);
@@ -34,13 +34,15 @@ void SpriteImage::Show(int16_t x, int16_t y) {
     DrawSpriteToFrame(lockedDib, x, y, key);
     lastX = x;
     lastY = y;
+    shown = 1;
     GlobalUnlock(dib);
     lockedDib = nullptr;
     Trace("Shown OK\n");
 }
 
 void SpriteImage::Erase(BackgroundImage& background) {
-    if (!valid || lastX < 0) return;
+    if (!valid || !shown) return;
     background.Restore(lastX, lastY, width, height);
     lastX = -1;
+    shown = 0;
 }

@@ -53,14 +53,18 @@ int WritePictures(const char* directory) {
     for (const char* name : PictureNames) {
         HRSRC found = FindResource(HINSTANCE(1), name, RT_BITMAP);
         const DWORD size = SizeofResource(HINSTANCE(1), found);
-        const BYTE* dib = static_cast<const BYTE*>(LockResource(LoadResource(HINSTANCE(1), found)));
+        // The loaded copy goes as soon as the file's bytes are made from it.
+        HGLOBAL loaded = LoadResource(HINSTANCE(1), found);
+        const BYTE* dib = static_cast<const BYTE*>(LockResource(loaded));
+        const std::vector<BYTE> file = dib != nullptr && size >= 40 ? PictureFile(dib, size) : std::vector<BYTE>();
+        FreeResource(loaded);
         const std::string path = (std::filesystem::path(directory) / name).string();
-        if (dib == nullptr || size < 40) {
+        if (file.empty()) {
             std::fprintf(stderr, "tindo: the program holds no picture %s\n", name);
             return 1;
         }
         errno = 0;
-        if (!WriteFile(path, PictureFile(dib, size))) {
+        if (!WriteFile(path, file)) {
             std::fprintf(stderr, "tindo: cannot write %s: %s\n", path.c_str(),
                          errno ? std::strerror(errno) : "write failed");
             return 1;

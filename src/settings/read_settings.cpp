@@ -10,6 +10,14 @@ int16_t ReadInt(LPCSTR key, int16_t defaultValue) {
     return static_cast<int16_t>(GetPrivateProfileInt(Section, key, defaultValue, FileName));
 }
 
+// Reads a text entry into its field. A value longer than the field is cut
+// to it, and the blanks the cut leaves at its end go as a value's end blanks
+// always do: "Key = %s" could not write them back.
+void ReadText(LPCSTR key, LPCSTR defaultText, char* field, int16_t size) {
+    int16_t length = GetPrivateProfileString(Section, key, defaultText, field, size, FileName);
+    while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\t')) field[--length] = '\0';
+}
+
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameCode(const char* language, const char* code) {
@@ -32,12 +40,10 @@ void ChooseLanguage() {
 void ReadSettings() {
     char systemLanguage[32];
     GetProfileString("Intl", "sLanguage", "eng", systemLanguage, sizeof systemLanguage);
-    GetPrivateProfileString(Section, "InstallDir", "c:\\ssaver", Settings.InstallDir, sizeof Settings.InstallDir,
-                            FileName);
-    GetPrivateProfileString(Section, "Language", systemLanguage, Settings.Language, sizeof Settings.Language,
-                            FileName);
+    ReadText("InstallDir", "c:\\ssaver", Settings.InstallDir, sizeof Settings.InstallDir);
+    ReadText("Language", systemLanguage, Settings.Language, sizeof Settings.Language);
     // No stored password: the empty text, which the empty password scrambles to.
-    GetPrivateProfileString(Section, "Password", "", Settings.Password, sizeof Settings.Password, FileName);
+    ReadText("Password", "", Settings.Password, sizeof Settings.Password);
     Settings.DebugFlag = ReadInt("DebugFlag", 0) != 0 ? 1 : 0;
     Settings.Sound = static_cast<UINT>(ReadInt("Sound", 1));
     Settings.FrequencyTest = ReadInt("FrequencyTest", 162);

@@ -34,6 +34,10 @@ WORD ClosePromptOpen;
 void ResetShellValues() {
     ClassName[0] = 0;
     WinGModule = HINSTANCE();
+    if (BeepSound.handle) {
+        GlobalUnlock(BeepSound.handle);
+        FreeResource(BeepSound.handle);
+    }
     BeepSound = LockedResource{};
     ScreenWidth = ScreenHeight = 0;
     PictureWidth = PictureHeight = 0;

@@ -14,6 +14,7 @@ void ShutDown() {
     sndPlaySound(nullptr, SND_ASYNC);
     GlobalUnlock(BeepSound.handle);
     FreeResource(BeepSound.handle);
+    BeepSound = LockedResource{};
     ReleaseDriftPath();
     ReleasePictures();
     ShowCursor(TRUE);
@@ -29,4 +30,5 @@ void ReleasePictures() {
     SavedBackground = nullptr;
     delete SavedClockSprite;
     SavedClockSprite = nullptr;
+    ForgetKeptPictures();
 }

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <new>
 
+#include "src/clock/clock.h"
 #include "src/diag/diag.h"
 #include "src/display/display.h"
 #include "src/image/image.h"
@@ -101,6 +102,7 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
         return 0;
     }
     ReadScreenSize();
+    KeepAlarmPictures();
     // Left null when there is no memory for an object; the frame buffer's
     // set-up and the drift path then end the saver.
     Background = new (std::nothrow) BackgroundImage("b.bmp", ScreenWidth, ScreenHeight, 0);

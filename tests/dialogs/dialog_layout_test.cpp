@@ -149,9 +149,12 @@ BOOL LookAtIcon(HWND dialog, UINT message, WPARAM, LPARAM) {
         const int left = origin.x + Scale(250, units.x, 4);
         const int top = origin.y + Scale(5, units.y, 8);
         HRSRC found = FindResource(HINSTANCE(1), "MY_ICON", RT_ICON);
+        HGLOBAL loaded = LoadResource(HINSTANCE(1), found);
         dialogs::IconPixels icon;
-        if (dialogs::DecodeIconImage(static_cast<const BYTE*>(LockResource(LoadResource(HINSTANCE(1), found))),
-                                     SizeofResource(HINSTANCE(1), found), &icon)) {
+        const bool decoded = dialogs::DecodeIconImage(static_cast<const BYTE*>(LockResource(loaded)),
+                                                      SizeofResource(HINSTANCE(1), found), &icon);
+        FreeResource(loaded);
+        if (decoded) {
             for (int y = 0; y < icon.side; ++y) {
                 for (int x = 0; x < icon.side; ++x) {
                     const uint32_t argb = icon.argb[static_cast<size_t>(y) * icon.side + x];

@@ -25,9 +25,10 @@ const char* const kTemplates[] = {
     "AppAbout",     "ChangePassDlg", "GetPassword",
 };
 
-const DialogTemplate* Template(const char* name) {
+// The template's loaded block, which the caller frees.
+HGLOBAL LoadTemplate(const char* name) {
     HRSRC found = FindResource(HINSTANCE(), name, RT_DIALOG);
-    return found ? static_cast<const DialogTemplate*>(LockResource(LoadResource(HINSTANCE(), found))) : nullptr;
+    return found ? LoadResource(HINSTANCE(), found) : HGLOBAL();
 }
 
 int Pixels(int16_t units, int16_t base, int16_t divisor) { return (units * base + divisor / 2) / divisor; }
@@ -59,16 +60,25 @@ class TemplateFitTest : public DialogTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        tmpl = Template(GetParam());
+        loaded = LoadTemplate(GetParam());
+        tmpl = static_cast<const DialogTemplate*>(LockResource(loaded));
         ASSERT_NE(tmpl, nullptr);
         font = gdi::FindFont(tmpl->fontName, tmpl->pointSize, false);
         ASSERT_TRUE(gdi::CanDraw(font)) << "the tests need a font";
         units = gdi::DialogBaseUnits(font);
         metrics = gdi::MetricsOf(font);
     }
+    void TearDown() override {
+        if (loaded) {
+            GlobalUnlock(loaded);
+            FreeResource(loaded);
+        }
+        DialogTest::TearDown();
+    }
     int Width(const DialogItemTemplate& item) const { return Pixels(item.cx, units.x, 4); }
     int Height(const DialogItemTemplate& item) const { return Pixels(item.cy, units.y, 8); }
 
+    HGLOBAL loaded{};
     const DialogTemplate* tmpl = nullptr;
     const gdi::Font* font = nullptr;
     gdi::BaseUnits units{};

@@ -19,17 +19,22 @@ namespace {
 
 struct Picture {
     int width = 0, height = 0;
-    const uint8_t* bits = nullptr;  // bottom-up rows
+    std::vector<uint8_t> bits;  // bottom-up rows
     int stride = 0;
     uint32_t colours[256] = {};
 
-    int At(int x, int y) const { return bits[(height - 1 - y) * stride + x]; }
+    int At(int x, int y) const { return bits[size_t((height - 1 - y) * stride + x)]; }
 };
 
 bool LoadClock(Picture* p) {
     HRSRC found = FindResource(HINSTANCE(1), "clock.bmp", RT_BITMAP);
-    const uint8_t* data = static_cast<const uint8_t*>(LockResource(LoadResource(HINSTANCE(1), found)));
-    if (!data) return false;
+    HGLOBAL loaded = LoadResource(HINSTANCE(1), found);
+    const uint8_t* start = static_cast<const uint8_t*>(LockResource(loaded));
+    if (!start) return false;
+    // A copy, so that the resource goes at once.
+    const std::vector<uint8_t> resource(start, start + SizeofResource(HINSTANCE(1), found));
+    FreeResource(loaded);
+    const uint8_t* data = resource.data();
     if (data[0] == 'B' && data[1] == 'M') data += 14;
     BITMAPINFOHEADER header;
     std::memcpy(&header, data, sizeof header);
@@ -44,7 +49,8 @@ bool LoadClock(Picture* p) {
     p->width = int(header.biWidth);
     p->height = int(header.biHeight);
     p->stride = (p->width + 3) & ~3;
-    p->bits = data + header.biSize + 4 * used;
+    const uint8_t* bits = data + header.biSize + 4 * used;
+    p->bits.assign(bits, resource.data() + resource.size());
     return true;
 }
 

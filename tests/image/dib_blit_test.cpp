@@ -66,7 +66,7 @@ TEST(DrawDibTransparent, MatchesTheReferenceAtEveryClippingInEitherRowOrder) {
     std::mt19937 random(7);
     for (bool dstUp : {true, false})
         for (bool srcUp : {true, false})
-            for (int16_t w : {1, 3, 4, 5, 7, 13, 40})
+            for (int16_t w : {1, 2, 3, 4, 5, 6, 7, 13, 40})
                 for (int n = 0; n < 40; ++n) {
                     int16_t h = int16_t(1 + random() % 9);
                     BYTE key = random() % 2 ? 0 : 3;
@@ -80,6 +80,19 @@ TEST(DrawDibTransparent, MatchesTheReferenceAtEveryClippingInEitherRowOrder) {
                         << w << "x" << h << " at " << x << "," << y << " dst " << (dstUp ? "bottom-up" : "top-down")
                         << " src " << (srcUp ? "bottom-up" : "top-down");
                 }
+}
+
+TEST(DrawDibTransparent, APictureLargerThanTheDestinationIsClippedOnAllFourSides) {
+    for (bool dstUp : {true, false})
+        for (bool srcUp : {true, false}) {
+            Image src(30, 20, srcUp, [](int x, int y) { return uint8_t((x + y) % 5 ? 1 + x + 30 * y % 200 : 0); });
+            Image dst(21, 11, dstUp, Scene);
+            Image expected(21, 11, dstUp, Scene);
+            DrawDibTransparent(dst.header(), dst.bits(), -4, -5, src.bits(), src.header(), 0);
+            ReferenceDraw(expected, -4, -5, src, 0);
+            EXPECT_EQ(dst.Rows(), expected.Rows()) << "dst " << (dstUp ? "bottom-up" : "top-down") << " src "
+                                                   << (srcUp ? "bottom-up" : "top-down");
+        }
 }
 
 TEST(DrawDibTransparent, APictureAtMinusTenMinusTwentyShowsFromItsColumnTenAndRowTwenty) {

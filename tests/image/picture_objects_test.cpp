@@ -182,24 +182,33 @@ TEST_F(PictureObjectsTest, TheSpriteDrawsClippedButListsItsWholeRectangle) {
 }
 
 TEST_F(PictureObjectsTest, EraseRestoresTheBackgroundUnderTheLastShowOnce) {
+    // Left of the screen too: a clock wider than its window is drawn at a
+    // negative x, and a drifting one would leave a trail if it stayed.
+    struct Case {
+        int16_t x, y;
+        const char* wiped;
+    } cases[] = {{100, 50, "100,50,300,250"}, {-1, -20, "0,0,359,300"}, {-30, 10, "0,10,330,290"}};
     TestFrame frame(400, 300, true);
     BackgroundImage background(Picture(400, 300).c_str(), 400, 300, 0);
     SpriteImage sprite(Picture(360, 355, [](int, int) { return uint8_t(251); }).c_str(), 0);
-    background.RestoreAll();
-    sprite.Show(100, 50);
-    EXPECT_EQ(frame.pixel(399, 299), 251);
-    ClearDirtyRects();
-    sprite.Erase(background);
-    EXPECT_EQ(DirtyRects(), std::vector<std::string>{"100,50,300,250"});
-    EXPECT_EQ(sprite.lastX, -1);
-    int wrong = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x)
-            wrong += frame.pixel(x, y) != Marked(x, y);
-    EXPECT_EQ(wrong, 0);
-    ClearDirtyRects();
-    sprite.Erase(background);
-    EXPECT_TRUE(DirtyRects().empty()) << "a second Erase has nothing to wipe";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shown at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        background.RestoreAll();
+        sprite.Show(c.x, c.y);
+        EXPECT_EQ(frame.pixel(c.x < 0 ? 0 : 399, 299), 251);
+        ClearDirtyRects();
+        sprite.Erase(background);
+        EXPECT_EQ(DirtyRects(), std::vector<std::string>{c.wiped});
+        EXPECT_EQ(sprite.lastX, -1);
+        int wrong = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                wrong += frame.pixel(x, y) != Marked(x, y);
+        EXPECT_EQ(wrong, 0);
+        ClearDirtyRects();
+        sprite.Erase(background);
+        EXPECT_TRUE(DirtyRects().empty()) << "a second Erase has nothing to wipe";
+    }
 }
 
 TEST_F(PictureObjectsTest, TheSpriteTracesItsLoadAndEveryShow) {

@@ -157,11 +157,51 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
 }
 
 TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    OwnerPermissions permissions;
     WriteWholeFile(dir / "ro", "x");
     std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read);
     EXPECT_EQ(Open(dir / "ro", OF_WRITE), HFILE_ERROR);
     EXPECT_EQ(info.nErrCode, 5u);
+    EXPECT_EQ(Open(dir / "ro", OF_CREATE | OF_WRITE), HFILE_ERROR) << "nor truncated";
+    EXPECT_EQ(ReadWholeFile(dir / "ro"), "x");
+    HFILE file = Open(dir / "ro", OF_READ);
+    EXPECT_NE(file, HFILE_ERROR) << "but read";
+    _lclose(file);
+}
+
+// A directory without its write bit: its files can be read and written in
+// place, but nothing can be created, deleted or renamed in it.
+TEST_F(FilesTest, AReadOnlyDirectoryTakesNoNewName) {
+    OwnerPermissions permissions;
+    WriteWholeFile(dir / "kept", "x");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(Open(dir / "new", OF_CREATE | OF_WRITE), HFILE_ERROR);
+    EXPECT_EQ(info.nErrCode, 5u);
+    EXPECT_EQ(Open(dir / "kept", OF_DELETE), HFILE_ERROR);
+    EXPECT_EQ(info.nErrCode, 5u);
+    EXPECT_FALSE(MoveFileReplace((dir / "kept").c_str(), (dir / "moved").c_str()));
+    HFILE file = Open(dir / "kept", OF_WRITE);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(file, "y", 1), 1u);
+    EXPECT_EQ(_lclose(file), 0);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile(dir / "kept"), "y");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "moved"));
+}
+
+// Writes stop where the disk is full; what fitted is in the file.
+TEST_F(FilesTest, AFullDiskStopsAWrite) {
+    HFILE file = Open(dir / "a", OF_CREATE | OF_WRITE);
+    ASSERT_NE(file, HFILE_ERROR);
+    {
+        FullDisk disk(4);
+        EXPECT_EQ(_lwrite(file, "abc", 3), 3u);
+        EXPECT_EQ(_lwrite(file, "defg", 4), UINT(HFILE_ERROR));
+        EXPECT_EQ(_lwrite(file, "h", 1), UINT(HFILE_ERROR));
+    }
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "a"), "abcd");
 }
 
 TEST_F(FilesTest, TooManyOpenFilesIsError4) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "win16/kernel/testing.h"
+
 class ScratchDir {
 public:
     ScratchDir() {
@@ -44,6 +46,25 @@ inline std::string ReadWholeFile(const std::string& path) {
 }
 
 inline bool RunningAsRoot() { return geteuid() == 0; }
+
+// Permissions hold for whoever runs the test: root passes through them, so
+// for root the file layer checks the owner's bits itself while this lives.
+class OwnerPermissions {
+public:
+    OwnerPermissions() { kernel::CheckOwnerPermissions(RunningAsRoot()); }
+    ~OwnerPermissions() { kernel::CheckOwnerPermissions(false); }
+    OwnerPermissions(const OwnerPermissions&) = delete;
+    OwnerPermissions& operator=(const OwnerPermissions&) = delete;
+};
+
+// A disk that takes only so many more bytes while this lives.
+class FullDisk {
+public:
+    explicit FullDisk(int64_t room) { kernel::SetDiskRoom(room); }
+    ~FullDisk() { kernel::SetDiskRoom(-1); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
 
 // The C locale for the language of WIN.INI's [Intl] sLanguage, whatever the
 // machine running the tests speaks.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "src/resources/resources.h"
@@ -12,6 +13,7 @@
 struct ResourceBytes {
     const uint8_t* data = nullptr;
     uint32_t size = 0;
+    std::shared_ptr<const std::vector<uint8_t>> kept;  // what data points into
 
     uint32_t Little(uint32_t at, int bytes) const {
         uint32_t value = 0;
@@ -26,10 +28,17 @@ inline ResourceBytes ProgramResource(LPCSTR name, LPCSTR type) {
         return true;
     }();
     (void)registered;
+    // A copy, so that the loaded resource can go at once, as the saver's own would.
     HRSRC found = FindResource(HINSTANCE(1), name, type);
+    HGLOBAL loaded = LoadResource(HINSTANCE(1), found);
+    const auto* data = static_cast<const uint8_t*>(LockResource(loaded));
     ResourceBytes bytes;
-    bytes.data = static_cast<const uint8_t*>(LockResource(LoadResource(HINSTANCE(1), found)));
-    bytes.size = SizeofResource(HINSTANCE(1), found);
+    if (data != nullptr) {
+        bytes.kept = std::make_shared<std::vector<uint8_t>>(data, data + SizeofResource(HINSTANCE(1), found));
+        bytes.data = bytes.kept->data();
+        bytes.size = static_cast<uint32_t>(bytes.kept->size());
+    }
+    FreeResource(loaded);
     return bytes;
 }
 

@@ -108,6 +108,26 @@ TEST_F(WriteSettingsTest, AValueCutAtAZeroByteReadsTheSameAfterAWrite) {
     EXPECT_STREQ(Settings.InstallDir, "d:\\x");
 }
 
+// A text longer than its field is cut to the field; where the cut falls
+// just after blanks, they go too, as the blanks at a value's end always do,
+// so that the text reads the same after a write.
+TEST_F(WriteSettingsTest, ATextCutAfterABlankReadsTheSameAfterAWrite) {
+    const std::string installDir = std::string(125, 'i') + " \t" + "tail";
+    const std::string language = std::string(30, 'l') + " " + "tail";
+    const std::string password = "p" + std::string(30, ' ') + "tail";
+    WriteIni("[Main]\r\nInstallDir = " + installDir + "\r\nLanguage = " + language + "\r\nPassword = " + password +
+             "\r\n");
+    ReadSettings();
+    EXPECT_EQ(std::string(Settings.InstallDir), std::string(125, 'i'));
+    EXPECT_EQ(std::string(Settings.Language), std::string(30, 'l'));
+    EXPECT_EQ(std::string(Settings.Password), "p");
+    Write();
+    ReadSettings();
+    EXPECT_EQ(std::string(Settings.InstallDir), std::string(125, 'i'));
+    EXPECT_EQ(std::string(Settings.Language), std::string(30, 'l'));
+    EXPECT_EQ(std::string(Settings.Password), "p");
+}
+
 TEST_F(WriteSettingsTest, AnEmptyPasswordWritesAnEmptyValue) {
     Settings.Password[0] = '\0';
     Write();
@@ -143,12 +163,26 @@ TEST_F(WriteSettingsTest, ANewFileThatCannotBeCreatedIsMessage100) {
 }
 
 TEST_F(WriteSettingsTest, AReadOnlyWindowsDirectoryIsMessage100) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    OwnerPermissions permissions;
     WriteIni(OldFile);
     std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string said = Write();
     std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_all);
     ExpectNothingChanged(said, CannotSave);
+}
+
+// The disk full from the first byte or part-way through the lines.
+TEST_F(WriteSettingsTest, AFullDiskIsMessage100) {
+    for (int64_t room : {int64_t(0), int64_t(1), int64_t(100), int64_t(std::strlen(FilledFile)) - 1}) {
+        SCOPED_TRACE(room);
+        WriteIni(OldFile);
+        std::string said;
+        {
+            FullDisk disk(room);
+            said = Write();
+        }
+        ExpectNothingChanged(said, CannotSave);
+    }
 }
 
 // A file size limit makes the writes fail part-way, whoever runs the test.

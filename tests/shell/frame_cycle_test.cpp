@@ -173,6 +173,18 @@ TEST_F(FrameCycleTest, TheScreenNeverShowsTheBareBackgroundBetweenTwoPositions) 
     }
 }
 
+TEST_F(FrameCycleTest, AClockWiderThanItsWindowDriftsWithoutATrail) {
+    // A framework's small window: the clock's left edge lies off the screen.
+    StartSaver(320, 240);
+    Paint();
+    for (int frame = 1; frame < 30; ++frame) {
+        Tick();
+        POINT clock = ClockAt(frame);
+        ASSERT_LT(clock.x, 0);
+        EXPECT_EQ(ScreenMismatches(clock), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(FrameCycleTest, AStillClockIsDrawnAtTheCentreEveryFrame) {
     StartSaver(1024, 768, "[Main]\r\nMoveClock = 0\r\n");
     Paint();

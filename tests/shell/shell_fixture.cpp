@@ -42,6 +42,8 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+    // What a case's start-up took and no shutdown gave back.
+    ResetShellValues();
     ResetWindowSystem();
     std::filesystem::remove_all(windowsDir);
 }

@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(SaverAndConfiguration, SurfaceIconTest, ::testing::Valu
 TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
     ASSERT_EQ(Start("/s"), 1);
     HWND first = MainWindow;
+    // The pictures and the beep are the first instance's own; the second takes its own.
+    ReleasePictures();
+    GlobalUnlock(BeepSound.handle);
+    FreeResource(BeepSound.handle);
     EXPECT_EQ(Start("/s", HINSTANCE(1)), 1);
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_NE(MainWindow, first);

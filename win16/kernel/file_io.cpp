@@ -34,9 +34,15 @@ long WriteAll(kernel::OpenFileEntry& entry, const void* buffer, size_t count) {
     if (entry.fd < 0 || !entry.written) return -1;
     size_t done = 0;
     while (done < count) {
-        ssize_t put = write(entry.fd, static_cast<const char*>(buffer) + done, count - done);
+        size_t room = kernel::InjectedWriteRoom(count - done);
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        ssize_t put = write(entry.fd, static_cast<const char*>(buffer) + done, room);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return -1;
+        kernel::InjectedWriteDone(static_cast<size_t>(put));
         done += static_cast<size_t>(put);
     }
     return static_cast<long>(done);

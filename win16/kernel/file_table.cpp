@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "win16/kernel/file_table.h"
+#include "win16/kernel/testing.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ OpenFileEntry* FindFileEntry(HFILE file) {
 
 void RemoveFileEntry(HFILE file) {
     if (file >= 1 && file <= TableSize) table[file - 1].reset();
+}
+
+size_t OpenFileHandles() {
+    size_t open = 0;
+    for (const auto& entry : table) open += entry.has_value();
+    return open;
 }
 
 }  // namespace kernel

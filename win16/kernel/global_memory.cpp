@@ -8,6 +8,7 @@
 
 #include "win16/kernel/builtin.h"
 #include "win16/kernel/kernel.h"
+#include "win16/kernel/testing.h"
 
 namespace {
 
@@ -121,3 +122,9 @@ DWORD GlobalSize(HGLOBAL handle) {
 void SetGlobalAllocCeiling(DWORD bytes) { ceiling = bytes; }
 
 DWORD GlobalAllocCeiling() { return ceiling; }
+
+size_t kernel::LiveGlobalBlocks() {
+    size_t live = 0;
+    for (const Block& block : blocks) live += block.data != nullptr;
+    return live;
+}

@@ -86,11 +86,15 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
     std::string path = kernel::HostPath(fileName);
     if (path.empty()) return Fail(info, path, ErrorFileNotFound);
     if (style & OF_DELETE) {
+        int injected = kernel::InjectedDirectoryError(ParentOf(path));
+        if (injected) return Fail(info, path, DosError(injected, path));
         if (unlink(path.c_str()) != 0) return Fail(info, path, DosError(errno, path));
         Describe(info, path, 0);
         return 1;
     }
     int flags = OpenFlags(style);
+    int injected = kernel::InjectedOpenError(path, ParentOf(path), flags);
+    if (injected) return Fail(info, path, DosError(injected, path));
     // Non-blocking only for the open itself, so a FIFO under a file's name
     // cannot hang us; only regular files are taken.
     // New files are readable by their owner only: the settings hold the password.
@@ -117,7 +121,11 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
 BOOL MoveFileReplace(LPCSTR from, LPCSTR to) {
     std::string source = kernel::HostPath(from);
     std::string target = kernel::HostPath(to);
-    if (source.empty() || target.empty() || rename(source.c_str(), target.c_str()) != 0) return FALSE;
+    if (source.empty() || target.empty()) return FALSE;
+    if (kernel::InjectedDirectoryError(ParentOf(source)) || kernel::InjectedDirectoryError(ParentOf(target))) {
+        return FALSE;
+    }
+    if (rename(source.c_str(), target.c_str()) != 0) return FALSE;
     // The rename itself must reach the disk too, or a crash could bring back the old file.
     int dir = open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -88,6 +88,8 @@ public:
     const std::vector<int>& PixelScalesAsked() const { return pixelScalesAsked_; }
     // Waits that slept: asked for a deadline later than the clock.
     uint32_t SleepingWaits() const { return sleepingWaits_; }
+    // Scripted events not yet delivered.
+    size_t ScriptedEvents() const { return script_.size(); }
 
     // Host.
     bool Connect() override;

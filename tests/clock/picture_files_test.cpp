@@ -1,0 +1,78 @@
+// The picture files are read when the saver starts. The alarm's yellow
+// pair is made hours later, at the alarm minute: a file removed or replaced
+// in between changes nothing until the saver starts again.
+#include <filesystem>
+
+#include "src/clock/clock.h"
+#include "src/clock/testing.h"
+#include "src/display/testing.h"
+#include "src/image/image.h"
+#include "src/shell/shell.h"
+#include "src/shell/testing.h"
+#include "tests/clock/saver_fixture.h"
+#include "win16/user/testing.h"
+
+namespace {
+
+// The colour index of an 8-bit block's pixel, rows in either order.
+BYTE BlockPixel(HGLOBAL block, int x, int y) {
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(block));
+    int stride = (int(header->biWidth) + 3) & ~3;
+    int rows = header->biHeight < 0 ? -int(header->biHeight) : int(header->biHeight);
+    int row = header->biHeight < 0 ? y : rows - 1 - y;
+    const BYTE* bits = reinterpret_cast<const BYTE*>(header) + header->biSize + 4 * DibColourCount(header);
+    BYTE index = bits[row * stride + x];
+    GlobalUnlock(block);
+    return index;
+}
+
+class PictureFilesTest : public SaverTest {
+protected:
+    // The alarm minute by colour, from two seconds before it; what the
+    // yellow pair shows in its middle and inside its face's corner.
+    void RingInColour(BYTE* background, BYTE* face) {
+        Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n", 7, 29, 58);
+        ChangeTheFiles();
+        Frames(70);
+        ASSERT_EQ(AlarmRinging, 1);
+        ASSERT_TRUE(Background && ClockSprite);
+        *background = BlockPixel(Background->dib, ScreenWidth / 2, ScreenHeight / 2);
+        *face = BlockPixel(ClockSprite->dib, 15, 15);
+    }
+    // balarm.bmp becomes the grey clock face, clock2.bmp goes (the built-in
+    // one would show), and the normal pair is replaced too.
+    void ChangeTheFiles() {
+        namespace fs = std::filesystem;
+        fs::copy_file(dir + "/clock.bmp", dir + "/balarm.bmp", fs::copy_options::overwrite_existing);
+        fs::remove(dir + "/clock2.bmp");
+        fs::copy_file(dir + "/clock.bmp", dir + "/b.bmp", fs::copy_options::overwrite_existing);
+        fs::remove(dir + "/clock.bmp");
+    }
+};
+
+TEST_F(PictureFilesTest, AFileRemovedOrReplacedWhileTheSaverRunsChangesNothingUntilTheNextStart) {
+    BYTE background = 0, face = 0;
+    RingInColour(&background, &face);
+    EXPECT_EQ(background, 127) << "balarm.bmp as it was at the start";
+    EXPECT_EQ(face, kAlarmFaceIndex) << "clock2.bmp as it was at the start";
+    SetTime(7, 31, 0);
+    Frames(2);
+    ASSERT_EQ(AlarmRinging, 0);
+    EXPECT_EQ(BlockPixel(ClockSprite->dib, 15, 15), kFaceIndex) << "clock.bmp as it was, though it is gone";
+    EXPECT_EQ(BlockPixel(Background->dib, ScreenWidth / 2, ScreenHeight / 2), 0) << "b.bmp as it was";
+
+    // The next start reads the files as they are now.
+    ShutDown();
+    started = false;
+    ResetWindowSystem();
+    ResetShellValues();
+    ResetDisplayValues();
+    ResetClockValues();
+    Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n", 7, 29, 58);
+    Frames(70);
+    ASSERT_EQ(AlarmRinging, 1);
+    EXPECT_EQ(BlockPixel(Background->dib, ScreenWidth / 2, ScreenHeight / 2), kFaceIndex) << "the new balarm.bmp";
+    EXPECT_NE(BlockPixel(ClockSprite->dib, 15, 15), kAlarmFaceIndex) << "the built-in clock2.bmp";
+}
+
+}  // namespace
