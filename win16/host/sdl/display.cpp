@@ -30,8 +30,8 @@ std::string NoDisplayReason() {
                "its display (for example DISPLAY=:0)";
     }
     std::string named = x11 && *x11 ? x11 : wayland;
-    return "cannot open the display " + named + ": " + SDL_GetError() +
-           "; check that its X server or Wayland compositor runs and lets this user in";
+    return "cannot open the display: " + named + " does not answer (" + SDL_GetError() +
+           "); check that its X server or Wayland compositor runs and lets this user in";
 }
 
 }  // namespace
