@@ -38,8 +38,11 @@ grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_
 grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
     grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
     e2e_fail "tindo.xml does not name the hack"
-man -l "$E2E_TMP/prefix/share/man/man6/tindo.6" 2>/dev/null | grep -q 'alarm-clock screen saver' ||
-    e2e_fail "the man page does not read"
+man -l "$E2E_TMP/prefix/share/man/man6/tindo.6" >"$E2E_TMP/man.txt" 2>/dev/null || true
+grep -q 'alarm-clock screen saver' "$E2E_TMP/man.txt" || e2e_fail "the man page does not read"
+# Its examples are typed as shown: xautolock takes the locker as one word.
+grep -q "xautolock -time 10 -locker 'tindo /s'" "$E2E_TMP/man.txt" ||
+    e2e_fail "the man page's xautolock example loses its quotes: $(grep xautolock "$E2E_TMP/man.txt")"
 
 (cd "$build" && cpack -G DEB -B "$E2E_TMP/package") >"$E2E_TMP/cpack.out" 2>&1 || e2e_fail "cpack failed"
 deb="$E2E_TMP/package/tindo_1.0.0_amd64.deb"

@@ -41,6 +41,11 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
     only_own_lines "$name"
 done
 grep -q "I can't load the WinG library!" "$E2E_TMP/saver.err" || e2e_fail "no message 2 without a display"
+# The reason says what to do: name a display, or see why the one named fails.
+grep -q '^tindo: cannot open the display: DISPLAY is not set; .*DISPLAY=:0' "$E2E_TMP/config.err" ||
+    e2e_fail "no display named, and the message does not say to name one: $(cat "$E2E_TMP/config.err")"
+grep -q '^tindo: cannot open the display: :987 does not answer .*X server' "$E2E_TMP/nothing.err" ||
+    e2e_fail "the display named does not answer, and the message does not say which: $(cat "$E2E_TMP/nothing.err")"
 
 for words in "-window-id" "-window-id 0" "-window-id 12ab" "--window-id 0x"; do
     # shellcheck disable=SC2086

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
@@ -20,6 +21,19 @@ bool InvisibleDriver(const char* driver) {
     return !asked || SDL_strcasestr(asked, driver) == nullptr;
 }
 
+// Why no display opened, put so that the user knows what to try.
+std::string NoDisplayReason() {
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        return "cannot open the display: DISPLAY is not set; run tindo from a terminal of the desktop, or name "
+               "its display (for example DISPLAY=:0)";
+    }
+    std::string named = x11 && *x11 ? x11 : wayland;
+    return "cannot open the display: " + named + " does not answer (" + SDL_GetError() +
+           "); check that its X server or Wayland compositor runs and lets this user in";
+}
+
 }  // namespace
 
 bool SdlHostObject::Connect() {
@@ -33,7 +47,7 @@ bool SdlHostObject::Connect() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        connectError_ = std::string("cannot open the display: ") + SDL_GetError();
+        connectError_ = NoDisplayReason();
         return false;
     }
     if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
