@@ -11,6 +11,7 @@
 #include "src/resources/resources.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/shell/fresh_process.h"
 #include "win16/user/testing.h"
 
 namespace {
@@ -77,11 +78,7 @@ void SaverTest::SetUp() {
     setenv("TINDO_WINDIR", dir.c_str(), 1);
     setenv("TINDO_DRIVE_P", dir.c_str(), 1);
     host::Install(&host);
-    ResetWindowSystem();
-    RegisterProgramResources();
-    RegisterWinGModule();
-    ResetShellValues();
-    ResetDisplayValues();
+    ResetToFreshProcess();
     ResetClockValues();
     WritePicture(dir + "/b.bmp", 640, 480, 0, 0);
     WritePicture(dir + "/clock.bmp", 360, 355, 0, kFaceIndex);

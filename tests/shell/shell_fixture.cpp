@@ -13,6 +13,7 @@
 #include "src/shell/testing.h"
 #include "tests/kernel/scratch.h"
 #include "tests/shell/fixture_pictures.h"
+#include "tests/shell/fresh_process.h"
 #include "win16/host/host.h"
 #include "win16/kernel/builtin.h"
 #include "win16/user/testing.h"
@@ -31,13 +32,9 @@ void ShellTest::SetUp() {
     setenv("TINDO_WINDIR", windowsDir.c_str(), 1);
     UseTheCLocale();
     host::Install(&host);
-    ResetWindowSystem();
-    ForgetResources();
-    RegisterProgramResources();
+    ResetToFreshProcess();
+    // After the program's own, so that the fixture's pictures take their place.
     RegisterFixturePictures();
-    RegisterWinGModule();
-    ResetShellValues();
-    ResetDisplayValues();
     host.QuitAt(SafetyQuitMs);
 }
 

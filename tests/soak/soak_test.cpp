@@ -20,6 +20,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/shell/fresh_process.h"
 #include "tests/soak/heap_count.h"
 #include "win16/gdi/objects.h"
 #include "win16/host/headless/headless.h"
@@ -118,12 +119,7 @@ protected:
         setenv("TINDO_WINDIR", dir.c_str(), 1);
         setenv("TINDO_DRIVE_P", dir.c_str(), 1);
         host::Install(&host);
-        ResetWindowSystem();
-        ForgetResources();
-        RegisterProgramResources();
-        RegisterWinGModule();
-        ResetShellValues();
-        ResetDisplayValues();
+        ResetToFreshProcess();
         ResetClockValues();
     }
     void TearDown() override {
