@@ -10,6 +10,9 @@ struct SpriteImage;
 // 1 from the frame in which the alarm signal started until the first frame
 // without a match.
 extern WORD AlarmRinging;
+// 1 while the beep rings the alarm, 0 while the yellow pictures do or all is
+// quiet.
+extern WORD AlarmSounding;
 // The normal pictures, kept aside while the yellow ones are shown.
 extern BackgroundImage* SavedBackground;
 extern SpriteImage* SavedClockSprite;
