@@ -59,10 +59,15 @@ void FlushDirtyRects(HDC target);
 // frame palette later lands on the same indices as the frame buffer's.
 void BlackOutSystemPalette();
 
-// The bodies of WM_SIZE, WM_PAINT and the palette messages of the saver window.
+// The bodies of the first WM_SIZE, of WM_PAINT and of the palette messages
+// of the saver window.
 void SetUpFrameBuffer();
 void PaintWindow(HWND window);
 int16_t RealizeFramePalette(HWND window);
+// A new bitmap of ScreenWidth x ScreenHeight for the frame buffer, the old
+// one deleted and the dirty list emptied; 0, with the reason on standard
+// error and the old bitmap kept, when none can be made.
+BOOL ResizeFrameBuffer();
 // At shutdown: the frame buffer's bitmap, its WinG device context and the
 // frame palette.
 void ReleaseFrameBuffer();
@@ -108,9 +113,9 @@ struct DriftPathRecord {
 
 extern DriftPathRecord DriftPath;
 
-// Computes the path once, before the first frame. 0, with the reason on
-// standard error, when there is no clock picture object or no memory for
-// the path: the saver cannot run.
+// Computes the path before the first frame and again for each new screen
+// size. 0, with the reason on standard error, when there is no clock
+// picture object or no memory for the path: the saver cannot run.
 BOOL BuildDriftPath();
 // At shutdown.
 void ReleaseDriftPath();

@@ -336,17 +336,105 @@ TEST_F(FrameCycleTest, TheDriftIndexWrapsFromTheLastPointToTheFirst) {
     EXPECT_EQ(DriftPath.index, 0);
 }
 
-TEST_F(FrameCycleTest, ASizeMessageAfterTheSetUpChangesNothing) {
+TEST_F(FrameCycleTest, ASizeMessageOfTheSameSizeAfterTheSetUpChangesNothing) {
     StartSaver(800, 600);
     HDC dc = FrameBuffer.hdc;
     BYTE* bits = FrameBuffer.bits;
     HPALETTE palette = FrameBuffer.hPalette;
-    SendMessage(MainWindow, WM_SIZE, 0, MAKELPARAM(320, 200));
+    SendMessage(MainWindow, WM_SIZE, 0, MAKELPARAM(800, 600));
     EXPECT_EQ(FrameBuffer.hdc, dc);
     EXPECT_EQ(FrameBuffer.bits, bits);
     EXPECT_EQ(FrameBuffer.hPalette, palette);
     EXPECT_EQ(FrameBuffer.info.bmiHeader.biWidth, 800);
     EXPECT_EQ(FrameBuffer.info.bmiHeader.biHeight, -600);
+}
+
+struct ResizeCase {
+    int fromWidth, fromHeight, toWidth, toHeight;
+    const char* settings;
+};
+
+class ScreenResizeTest : public FrameCycleTest, public ::testing::WithParamInterface<ResizeCase> {
+protected:
+    // Lets USER take the host's scripted events without running a frame.
+    void TakeHostEvents() {
+        MSG msg;
+        PeekMessage(&msg, MainWindow, WM_USER, WM_USER, PM_NOREMOVE);
+    }
+};
+
+// The host resizes its screen as xrandr would: the saver's window follows
+// through SetWindowPos and WM_SIZE, the screen is black at once, and the
+// next paint shows the background and the clock centred on the new screen,
+// with nothing left of the old picture.
+TEST_P(ScreenResizeTest, TheWindowFollowsTheScreenBlackAtOnceThenCentredAnew) {
+    const ResizeCase& c = GetParam();
+    StartSaver(c.fromWidth, c.fromHeight, c.settings);
+    Paint();
+    for (int frame = 0; frame < 5; ++frame) Tick();
+    HDC dc = FrameBuffer.hdc;
+    HPALETTE palette = FrameBuffer.hPalette;
+
+    host.ResizeScreenAt(Now(), c.toWidth, c.toHeight);
+    TakeHostEvents();
+    W = c.toWidth;
+    H = c.toHeight;
+    RECT client;
+    GetClientRect(MainWindow, &client);
+    EXPECT_EQ(client.right, c.toWidth) << "SetWindowPos resized the saver's window";
+    EXPECT_EQ(client.bottom, c.toHeight);
+    EXPECT_EQ(ScreenWidth, c.toWidth);
+    EXPECT_EQ(ScreenHeight, c.toHeight);
+    EXPECT_EQ(FrameBuffer.info.bmiHeader.biWidth, c.toWidth) << "WM_SIZE rebuilt the frame buffer";
+    EXPECT_EQ(std::abs(FrameBuffer.info.bmiHeader.biHeight), c.toHeight);
+    EXPECT_EQ(FrameBuffer.hdc, dc) << "the device context and the palette stay";
+    EXPECT_EQ(FrameBuffer.hPalette, palette);
+    int lit = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) lit += host.Pixel(x, y) != 0;
+    }
+    EXPECT_EQ(lit, 0) << "the whole new screen black before the next paint";
+
+    int index = DriftPath.index;
+    Paint();
+    EXPECT_EQ(ScreenMismatches(ClockAt(index)), 0);
+    if (!Settings.MoveClock) {
+        EXPECT_EQ(host.Pixel(W / 2, H / 2), FrameColour(FIXTURE_CENTRE_INDEX)) << "the hands' centre at the new centre";
+    }
+    for (int frame = 1; frame < 20; ++frame) {
+        index = DriftPath.index;
+        Tick();
+        POINT clock = ClockAt(index);
+        EXPECT_EQ(ScreenMismatches(clock), 0) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScreenResizeTest,
+    ::testing::Values(ResizeCase{1024, 768, 1280, 960, "[Main]\r\nMoveClock = 0\r\n"},
+                      ResizeCase{1024, 768, 640, 480, "[Main]\r\nMoveClock = 0\r\n"},
+                      ResizeCase{800, 600, 1280, 720, "[Main]\r\nMoveClock = 1\r\n"},
+                      ResizeCase{1280, 960, 700, 900, "[Main]\r\nMoveClock = 1\r\n"}));
+
+TEST_F(FrameCycleTest, TheDriftPathSpansTheNewScreen) {
+    StartSaver(800, 600);
+    host.ResizeScreenAt(Now(), 1600, 1200);
+    MSG msg;
+    PeekMessage(&msg, MainWindow, WM_USER, WM_USER, PM_NOREMOVE);
+    int16_t left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < DriftPath.count; ++i) {
+        left = std::min(left, DriftPath.x[i]);
+        right = std::max(right, DriftPath.x[i]);
+        top = std::min(top, DriftPath.y[i]);
+        bottom = std::max(bottom, DriftPath.y[i]);
+    }
+    // To within a pixel of the new screen's edges, never past them.
+    EXPECT_GE(right, (1600 - 360) / 2 - 1);
+    EXPECT_LE(right, (1600 - 360) / 2);
+    EXPECT_EQ(left, -right);
+    EXPECT_GE(bottom, (1200 - 355) / 2 - 1);
+    EXPECT_LE(bottom, (1200 - 355) / 2);
+    EXPECT_EQ(top, -bottom);
 }
 
 TEST_F(FrameCycleTest, PaletteEntriesZeroAndLastAreBlackAndWhiteWhateverThePictureHolds) {

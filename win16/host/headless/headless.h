@@ -71,6 +71,10 @@ public:
     void QuitAt(uint32_t atMs);
     // The close button of the desktop surface clicked.
     void AskToCloseAt(uint32_t atMs);
+    // The screen takes a new size, as after xrandr: when the time comes the
+    // screen and an open full-screen surface change size, the surface all
+    // black, and a Resized event follows.
+    void ResizeScreenAt(uint32_t atMs, int width, int height);
 
     // Reading back.
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBB; 0 outside the surface
@@ -116,6 +120,8 @@ public:
 
 private:
     void PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button);
+    // A Resized event taken from the script: the screen and the surface first.
+    void TakeResize(Event* event);
     struct Scheduled {
         uint32_t at;
         Event event;
@@ -143,6 +149,7 @@ private:
     std::vector<uint32_t> pixels_;
     Framebuffer framebuffer_;
     std::vector<SurfaceRecord> surfaces_;
+    bool fullScreen_ = false;  // the surface last opened covers the screen
     std::vector<Rect> flushed_;
     std::vector<SoundCall> sounds_;
     std::vector<MessageRecord> messages_;
