@@ -133,4 +133,5 @@ void ResetDisplayValues() {
     ClockPivot = POINT{NORMAL_CLOCK_PIVOT_X, NORMAL_CLOCK_PIVOT_Y};
     ReleaseDriftPath();
     DriftPath.index = 0;
+    ForgetShownFrame();
 }

@@ -51,6 +51,7 @@ public:
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    bool SoundFailed() override;
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
     void SetPixelScale(int asked) override;
