@@ -29,13 +29,15 @@ red() {
 # start WIDTH HEIGHT MOVE: a white framework window of the size and the saver
 # in it, the drift on or off; their pids in $framework and $saver, the
 # window's id in $id, once the saver has blacked its corner.
+runs=0
 start() {
+    runs=$((runs + 1))
     printf '[Main]\r\nMoveClock = %s\r\n' "$3" >"$TINDO_WINDIR/tindo.ini"
-    e2e_run framework "$FRAMEWORK_WINDOW" "$left" "$top" "$1" "$2"
+    e2e_run "framework-$runs" "$FRAMEWORK_WINDOW" "$left" "$top" "$1" "$2"
     framework=$E2E_LAST_PID
-    e2e_wait_line framework '^window 0x'
-    id=$(cut -d' ' -f2 "$E2E_TMP/framework.out")
-    e2e_run saver "$tindo" -window-id "$id"
+    e2e_wait_line "framework-$runs" '^window 0x'
+    id=$(cut -d' ' -f2 "$E2E_TMP/framework-$runs.out")
+    e2e_run "saver-$runs" "$tindo" -window-id "$id"
     saver=$E2E_LAST_PID
     e2e_wait_pixel "$shot" $((left + 1)) $((top + 1)) 000000 "$1 x $2: the saver does not black its window"
 }
