@@ -15,6 +15,13 @@ namespace {
 constexpr uint32_t PumpAtLeastEveryMs = 1000;
 
 uint32_t lastPump = 0;
+// When the socket was last found with nothing to read. The message loop
+// polls several times while it handles one tick; within the same
+// millisecond the answer stands.
+uint32_t lastFoundQuiet = 0;
+bool foundQuiet = false;
+// The serial of the request after the last flush.
+unsigned long flushedUpTo = 0;
 // The pipe a wake-up writes to; made by the first wait.
 int wakeRead = -1;
 std::atomic<int> wakeWrite{-1};
@@ -59,8 +66,13 @@ bool EventsMayWait(SDL_Window* window) {
     if (!display || XEventsQueued(display, QueuedAlready) > 0) {
         return true;
     }
+    if (foundQuiet && now == lastFoundQuiet) {
+        return false;
+    }
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    return poll(&connection, 1, 0) != 0;
+    foundQuiet = poll(&connection, 1, 0) == 0;
+    lastFoundQuiet = now;
+    return !foundQuiet;
 }
 
 bool WaitOnDisplay(SDL_Window* window, int ms) {
@@ -69,12 +81,19 @@ bool WaitOnDisplay(SDL_Window* window, int ms) {
         return false;
     }
     // What Xlib still holds must reach the server before we sleep on its
-    // answers.
-    XFlush(display);
+    // answers. A flush also reads the socket, so it is asked for only when
+    // a request was made since the last one.
+    if (XNextRequest(display) != flushedUpTo) {
+        XFlush(display);
+        flushedUpTo = XNextRequest(display);
+    }
     pollfd ends[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeRead, POLLIN, 0}};
-    if (poll(ends, 2, ms) > 0 && (ends[1].revents & POLLIN)) {
+    int ready = poll(ends, 2, ms);
+    if (ready > 0 && (ends[1].revents & POLLIN)) {
         DrainWakePipe();
     }
+    foundQuiet = ready == 0;
+    lastFoundQuiet = SDL_GetTicks();
     return true;
 }
 
