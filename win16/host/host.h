@@ -111,6 +111,10 @@ public:
     // stay alive until the sound ends or is stopped. Replaces any sound playing.
     virtual bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) = 0;
     virtual void StopSound() = 0;
+    // True once the output device of the sound playing now has failed (its
+    // sound server went away, its file filled the disk): the sound is heard
+    // no more. False while it plays, and after StopSound.
+    virtual bool SoundFailed() = 0;
     // Waits until a sound played without loop has been heard to its end,
     // then lets go of its samples as StopSound does; a looping sound is
     // stopped at once.

@@ -256,12 +256,16 @@ bool HeadlessHost::Play(const PcmFormat& format, const void*, size_t bytes, bool
     uint64_t bytesPerSecond = static_cast<uint64_t>(format.rate) * format.channels * (format.bits / 8);
     soundOnce_ = !playFails_ && !loop && bytesPerSecond > 0;
     if (soundOnce_) soundEndsAt_ = now_ + static_cast<uint32_t>(bytes * 1000 / bytesPerSecond);
+    soundPlaying_ = !playFails_;
+    soundFailed_ = false;
     return !playFails_;
 }
 
 void HeadlessHost::StopSound() {
     sounds_.push_back(SoundCall{false, PcmFormat{0, 0, 0}, 0, false});
     soundOnce_ = false;
+    soundPlaying_ = false;
+    soundFailed_ = false;
 }
 
 void HeadlessHost::FinishSound() {

@@ -48,6 +48,9 @@ public:
     void SetAutoCloseMessageBoxes(bool autoClose) { autoCloseBoxes_ = autoClose; }
     void SetAudioDevices(int count) { audioDevices_ = count; }
     void SetPlayFails(bool fails) { playFails_ = fails; }
+    // The device of the sound playing now fails, as a sound server that goes
+    // away; the next Play starts on a sound device again.
+    void FailSound() { soundFailed_ = soundPlaying_; }
     // As if a window manager ran, which frames desktop surfaces.
     void SetWindowManager(bool running) { windowManager_ = running; }
     // The next `count` requests for the grab are refused, as when another
@@ -113,6 +116,7 @@ public:
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    bool SoundFailed() override { return soundFailed_; }
     // Moves the virtual clock to the end of a sound played once.
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
@@ -137,6 +141,8 @@ private:
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     bool soundOnce_ = false;  // a sound played without loop, until it is stopped
+    bool soundPlaying_ = false;  // Play succeeded and no StopSound since
+    bool soundFailed_ = false;
     uint32_t soundEndsAt_ = 0;
     uint32_t sleepingWaits_ = 0;
     std::vector<int> pixelScalesAsked_;
