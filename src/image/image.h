@@ -43,6 +43,10 @@ BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);
 // start. Four at most; ForgetKeptPictures releases them.
 void KeepPicture(LPCSTR name);
 void ForgetKeptPictures();
+// Says once on standard error when the picture of the name has pixels whose
+// colours differ from the same indices of screenName's picture, from which
+// the screen takes all its colours.
+void ReportUnsharedColours(LPCSTR screenName, LPCSTR name);
 // A zero-filled unlocked block with the default colour table, or 0.
 HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
 
@@ -78,12 +82,20 @@ struct BackgroundImage {
     int16_t height;
     RGBQUAD colours[256];
     WORD valid;
+    // The picture as read at start-up, to compose again for a new screen
+    // size without reading its file again.
+    HGLOBAL picture;
+    WORD fill;
+    char name[80];  // for the messages, cut when longer
 
     BackgroundImage(LPCSTR name, int16_t width, int16_t height, WORD fill);
     ~BackgroundImage();
     BackgroundImage(const BackgroundImage&) = delete;
     BackgroundImage& operator=(const BackgroundImage&) = delete;
 
+    // Composes the background again for a screen of the new size; 0, with
+    // the reason on standard error and the old size kept, when it cannot.
+    WORD Resize(int16_t width, int16_t height);
     // The whole background into the frame buffer, as the only dirty rectangle.
     void RestoreAll();
     // One rectangle of the background, clipped to the screen, into the frame
@@ -116,4 +128,7 @@ struct SpriteImage {
     void Show(int16_t x, int16_t y);
     // Restores background over the last shown rectangle and forgets it.
     void Erase(BackgroundImage& background);
+    // Forgets the last shown rectangle without restoring it: the screen it
+    // was drawn on is gone.
+    void Forget();
 };

@@ -14,8 +14,7 @@ constexpr UINT DosPathNotFound = 3;
 // The bytes the file still holds after its current position.
 DWORD BytesLeft(HFILE file) {
     LONG here = _llseek(file, 0, 1);
-    LONG end = _llseek(file, 0, 2);
-    _llseek(file, here, 0);
+    LONG end = image::FileSize(file);
     return (here < 0 || end < here) ? 0 : DWORD(end - here);
 }
 
@@ -24,15 +23,25 @@ const char* Instead(LPCSTR name) {
                                                    : "there is no built-in picture of that name";
 }
 
-HGLOBAL LoadResourcePicture(LPCSTR name, image::Depth depth) {
+// The program's BITMAP resource of the name; 0 with read telling whether
+// there was one to read and why holding the reason.
+HGLOBAL ReadResourcePicture(LPCSTR name, image::Depth depth, bool* read, image::Refusal* why) {
+    *read = false;
     HRSRC resource = FindResource(Instance, name, RT_BITMAP);
     if (!resource) return HGLOBAL();
     HFILE file = AccessResource(Instance, resource);
     if (file == HFILE_ERROR) return HGLOBAL();
-    image::Refusal why;
-    HGLOBAL block = image::ReadPicture(file, depth, &why);
+    *read = true;
+    HGLOBAL block = image::ReadPicture(file, depth, why);
     _lclose(file);
-    if (!block) std::fprintf(stderr, "tindo: the built-in picture %s is refused: %s\n", name, why.text);
+    return block;
+}
+
+HGLOBAL LoadResourcePicture(LPCSTR name, image::Depth depth) {
+    bool read = false;
+    image::Refusal why;
+    HGLOBAL block = ReadResourcePicture(name, depth, &read, &why);
+    if (!block && read) std::fprintf(stderr, "tindo: the built-in picture %s is refused: %s\n", name, why.text);
     return block;
 }
 
@@ -43,14 +52,16 @@ HGLOBAL image::ReadPicture(HFILE file, Depth depth, Refusal* why) {
     if (!block) return HGLOBAL();
     const BITMAPINFOHEADER* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(block));
     DWORD offset = header->biSize + 4u * DibColourCount(header);
-    DWORD promised = header->biSizeImage;
     DWORD area = PixelArea(header);
+    // An uncompressed picture's rows say how many bytes it has: programs
+    // write biSizeImage small, large or wrong, and readers take it as a hint.
+    DWORD wanted = header->biCompression == BI_RGB ? area : header->biSizeImage;
     GlobalUnlock(block);
 
     // Never more room than the file can fill, so that a header promising
     // gigabytes costs nothing; the block then says how many bytes it holds.
     DWORD left = BytesLeft(file);
-    DWORD pixels = promised < left ? promised : left;
+    DWORD pixels = wanted < left ? wanted : left;
     if (pixels < area) {
         GlobalFree(block);
         image::Refuse(why, "its pixels need %lu bytes but it holds %lu", (unsigned long)area, (unsigned long)pixels);
@@ -94,6 +105,23 @@ HGLOBAL image::LoadPicture(LPCSTR name, Depth depth) {
                      unsigned(ofstruct.nErrCode), Instead(name));
     }
     return LoadResourcePicture(name, depth);
+}
+
+HGLOBAL image::FindPictureQuietly(LPCSTR name, Depth depth, char* where, size_t size) {
+    OFSTRUCT ofstruct;
+    Refusal why;
+    HFILE file = OpenInstallFile(name, &ofstruct, OF_READ);
+    if (file != HFILE_ERROR) {
+        HGLOBAL block = ReadPicture(file, depth, &why);
+        _lclose(file);
+        if (block) {
+            std::snprintf(where, size, "the picture file %s", ofstruct.szPathName);
+            return block;
+        }
+    }
+    std::snprintf(where, size, "the built-in picture %s", name);
+    bool read = false;
+    return ReadResourcePicture(name, depth, &read, &why);
 }
 
 HGLOBAL LoadDib(LPCSTR name) { return image::LoadPicture(name, image::Depth::Any); }

@@ -19,6 +19,14 @@ struct Refusal {
 // Writes the reason and answers false.
 [[gnu::format(printf, 2, 3)]] bool Refuse(Refusal* why, const char* format, ...);
 
+// Refuses a file that begins neither with "BM" nor with a known header,
+// saying what its first bytes show it to be.
+bool RefuseForeignFile(const BYTE* first, WORD count, Refusal* why);
+
+// The size of an open file (or resource), its position left where it was;
+// -1 when it cannot be told.
+LONG FileSize(HFILE file);
+
 // ReadDibHeader, refusing headers that the rest could not use safely.
 HGLOBAL ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why);
 // The whole picture from the file's current position, or 0 with the reason.
@@ -26,6 +34,11 @@ HGLOBAL ReadPicture(HFILE file, Depth depth, Refusal* why);
 // LoadDib for pictures of the given depth: a refused installation file is
 // reported on standard error and the built-in picture of the name is taken.
 HGLOBAL LoadPicture(LPCSTR name, Depth depth);
+
+// The picture LoadPicture would take for the name, read again without a
+// word and without the kept copies; where says "the picture file PATH" or
+// "the built-in picture NAME".
+HGLOBAL FindPictureQuietly(LPCSTR name, Depth depth, char* where, size_t size);
 
 // A new block holding the kept picture of the name (KeepPicture); found
 // tells whether the name is kept, the block may still be 0 when it was

@@ -7,7 +7,6 @@
 # Usage: shell_entry.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 "$tindo" --help >"$E2E_TMP/help.out" || e2e_fail "--help ended with $?"
 grep -q '^Usage: tindo' "$E2E_TMP/help.out" || e2e_fail "--help printed no usage"

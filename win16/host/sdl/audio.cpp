@@ -130,6 +130,12 @@ void SdlHostObject::FinishSound() {
     StopSound();
 }
 
+bool SdlHostObject::SoundFailed() {
+    // SDL stops a device whose output fails; one that plays on reads as
+    // playing, never as stopped.
+    return audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_STOPPED;
+}
+
 void SdlHostObject::StopSound() {
     if (audioDevice_) {
         // Closing waits for the callback to return, so the samples are never
