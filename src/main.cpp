@@ -108,5 +108,8 @@ int main(int argc, char** argv) {
     // One instance, never a previous one: the resource table serves any
     // non-zero instance handle.
     int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    if (framework.given) {
+        SdlHostRaiseTerminationSignal();
+    }
     return connected ? exitCode : 1;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
@@ -199,7 +200,7 @@ void SdlHostObject::FlushScaled(const SDL_Rect& r) {
 }
 
 void SdlHostObject::Flush(const host::Rect* rects, size_t count) {
-    if (!window_ || !surface_) {
+    if (!window_ || !surface_ || (foreign_ && ForeignWindowGone())) {
         return;
     }
     int scale = scale_;

@@ -15,6 +15,7 @@ namespace {
 // request on its next wait.
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> eventsUp{false};
+std::atomic<int> takenSignal{0};
 
 sigset_t TerminationSignals() {
     sigset_t set;
@@ -33,6 +34,7 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
         if (sigwait(&set, &number) != 0) {
             continue;
         }
+        takenSignal.store(number);
         quitRequested.store(true);
         // SDL is not ours to touch from here while it starts up; a request
         // before that is seen on the host's first wait.
@@ -55,5 +57,20 @@ void WatchTerminationSignals(uint32_t wakeEventType) {
 void SdlEventsUp() { eventsUp.store(true); }
 
 bool TakeQuitRequest() { return quitRequested.exchange(false); }
+
+void RaiseTakenSignal() {
+    int number = takenSignal.load();
+    if (number == 0) {
+        return;
+    }
+    // Raised at this thread, where it is unblocked, so the watching thread
+    // cannot take it again.
+    signal(number, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, number);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    raise(number);
+}
 
 }  // namespace sdl_host
