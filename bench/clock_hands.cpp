@@ -31,7 +31,7 @@ struct Frame {
     HDC dc;
 };
 
-// What UpdateClock draws each frame: five hands, eight polygons, sixteen
+// What each drawn frame adds over the face: five hands, eight polygons, sixteen
 // objects made and deleted.
 void BM_DrawClockHands(benchmark::State& state) {
     Frame frame;

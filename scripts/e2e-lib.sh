@@ -6,6 +6,19 @@
 set -euo pipefail
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tindo-e2e.XXXXXX")
+
+# Nothing of the user's is read or written: the program's Windows directory,
+# HOME and every XDG directory the desktop programs use lie in the scratch
+# directory, and the session bus there does not exist, so no test reaches the
+# user's own desktop. A script that needs another one sets it again.
+export HOME="$E2E_TMP/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" \
+    XDG_DATA_HOME="$HOME/.local/share" XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+export TINDO_WINDIR="$E2E_TMP/windows"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 E2E_PIDS=()
 E2E_XVFB_PID=""
 E2E_LAST_PID=""

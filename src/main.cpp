@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/entry/framework_window.h"
+#include "src/entry/own_options.h"
 #include "src/resources/resources.h"
 #include "src/shell/shell.h"
 #include "win16/host/host.h"
@@ -56,6 +57,11 @@ bool HasWord(int argc, char** argv, const char* word) { return WordAfter(argc, a
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* unknown = UnknownLongOption(argc, argv)) {
+        std::fprintf(stderr, "tindo: unknown option %s\n\n", unknown);
+        std::fputs(Usage, stderr);
+        return 2;
+    }
     if (HasWord(argc, argv, "--help")) {
         std::fputs(Usage, stdout);
         return 0;
@@ -97,11 +103,11 @@ int main(int argc, char** argv) {
 
     host::Install(SdlHost());
     // Without a display the saver cannot show itself and the configuration
-    // dialog cannot open; say why, let the program say the rest, and end
-    // with a failure as X programs do.
-    bool connected = host::Current().Connect();
-    if (!connected) {
+    // dialog cannot open: the display is the whole reason, so say only that
+    // and end with a failure as X programs do.
+    if (!host::Current().Connect()) {
         std::fprintf(stderr, "tindo: %s\n", SdlHostConnectError());
+        return 1;
     }
     RegisterProgramResources();
     RegisterWinGModule();
@@ -111,5 +117,5 @@ int main(int argc, char** argv) {
     if (framework.given) {
         SdlHostRaiseTerminationSignal();
     }
-    return connected ? exitCode : 1;
+    return exitCode;
 }

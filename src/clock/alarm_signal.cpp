@@ -3,17 +3,35 @@
 #include "src/shell/shell.h"
 
 WORD AlarmRinging;
+WORD AlarmSounding;
+
+namespace {
+
+// True when the beep plays on by itself until the stop request; the user
+// must then hear the alarm, or else see it.
+bool StartBeep() {
+    if (Settings.SoundOff != 0 || waveOutGetNumDevs() < 1 || BeepSound.data == nullptr) {
+        return false;
+    }
+    return sndPlaySound(static_cast<LPCSTR>(BeepSound.data), SND_ASYNC | SND_MEMORY | SND_LOOP) != FALSE;
+}
+
+}  // namespace
 
 void SignalAlarm(int16_t match) {
     if (match == 1) {
         if (AlarmRinging == 0) {
-            if (Settings.SoundOff == 0 && waveOutGetNumDevs() >= 1) {
-                // Plays on by itself until the stop request below.
-                sndPlaySound(static_cast<LPCSTR>(BeepSound.data), SND_ASYNC | SND_MEMORY | SND_LOOP);
-            } else {
+            AlarmSounding = StartBeep() ? 1 : 0;
+            if (AlarmSounding == 0) {
                 SwapAlarmImages(1);
             }
             AlarmRinging = 1;
+        } else if (AlarmSounding == 1 && SoundDeviceFailed()) {
+            // The device gave out under the beep: the pictures take over for
+            // the rest of the minute, as when there is no device at all.
+            sndPlaySound(nullptr, SND_ASYNC);
+            AlarmSounding = 0;
+            SwapAlarmImages(1);
         }
         return;
     }
@@ -24,4 +42,5 @@ void SignalAlarm(int16_t match) {
         SwapAlarmImages(0);
     }
     AlarmRinging = 0;
+    AlarmSounding = 0;
 }

@@ -10,15 +10,26 @@ struct SpriteImage;
 // 1 from the frame in which the alarm signal started until the first frame
 // without a match.
 extern WORD AlarmRinging;
+// 1 while the beep rings the alarm, 0 while the yellow pictures do or all is
+// quiet.
+extern WORD AlarmSounding;
 // The normal pictures, kept aside while the yellow ones are shown.
 extern BackgroundImage* SavedBackground;
 extern SpriteImage* SavedClockSprite;
 
-// Step 4 of every frame, after the clock face is drawn into the frame buffer
-// and before the changed rectangles are copied to the screen: reads the
-// time, starts or stops the alarm signal, and draws the hands on the frame
-// buffer's device context about the hands' centre (screen coordinates).
-void UpdateClock(HDC frameDC, int16_t centreX, int16_t centreY);
+// The time the hands show; hours on the 12-hour dial, 0..11.
+struct ClockTime {
+    int16_t hours;
+    int16_t minutes;
+    int16_t seconds;
+    bool operator==(const ClockTime&) const = default;
+};
+
+// Every frame, before anything of the clock is drawn: reads the time and
+// starts or stops the alarm signal, which may put other pictures in place
+// and restore the whole background. The hands are then drawn for the time
+// it returns.
+ClockTime UpdateClock();
 // match 1 while the time matches the alarm, else 0.
 void SignalAlarm(int16_t match);
 // At start-up: reads the yellow pictures once for the whole run, so that an
@@ -30,6 +41,10 @@ void SwapAlarmImages(int16_t alarm);
 // Draws the alarm hand (while AlarmOn), the minute, hour and second hands
 // and the second hand's tail about (cx, cy); hours 0..11.
 void DrawClockHands(HDC dc, int16_t cx, int16_t cy, int16_t hours, int16_t minutes, int16_t seconds);
+// No pixel of any hand, pens included, lies farther than this from the
+// centre along either axis: the square this far around the centre holds
+// all the hands draw, whatever the size of the clock picture under them.
+#define HAND_REACH 136
 // A hand of half-width w at angle degrees clockwise from twelve: its body in
 // bodyColour from inner to length × ratio from the centre (left out when
 // noBody is non-zero), its tip in tipColour from there to length.

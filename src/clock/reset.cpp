@@ -3,6 +3,7 @@
 
 void ResetClockValues() {
     AlarmRinging = 0;
+    AlarmSounding = 0;
     SavedBackground = nullptr;
     SavedClockSprite = nullptr;
 }

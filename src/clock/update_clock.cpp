@@ -1,7 +1,7 @@
 #include "src/clock/clock.h"
 #include "src/settings/settings.h"
 
-void UpdateClock(HDC dc, int16_t x, int16_t y) {
+ClockTime UpdateClock() {
     _dostime_t now;
     _dos_gettime(&now);
     // The alarm is set on a 12-hour dial: noon and midnight are both 0.
@@ -9,9 +9,8 @@ void UpdateClock(HDC dc, int16_t x, int16_t y) {
     if (hours >= 12) {
         hours = static_cast<int16_t>(hours - 12);
     }
-    int16_t minutes = now.minute;
-    int16_t seconds = now.second;
-    bool match = Settings.AlarmOn != 0 && hours == Settings.AlarmHrs && minutes == Settings.AlarmMins;
+    ClockTime time{hours, static_cast<int16_t>(now.minute), static_cast<int16_t>(now.second)};
+    bool match = Settings.AlarmOn != 0 && hours == Settings.AlarmHrs && time.minutes == Settings.AlarmMins;
     SignalAlarm(match ? 1 : 0);
-    DrawClockHands(dc, x, y, hours, minutes, seconds);
+    return time;
 }

@@ -1,4 +1,5 @@
 #include "src/display/display.h"
+#include "src/display/rect_cover.h"
 #include "src/shell/shell.h"
 
 DirtyRectListRecord DirtyRectList;
@@ -18,7 +19,12 @@ void PushDirtyRect(int16_t x, int16_t y, int16_t width, int16_t height) {
 void ClearDirtyRects() { DirtyRectList.count = 0; }
 
 void FlushDirtyRects(HDC target) {
-    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
+    // Rectangles that overlap mostly go out as one request: the clock wiped
+    // at its last place and drawn at its next, a pixel or two apart.
+    const BITMAPINFOHEADER& h = FrameBuffer.info.bmiHeader;
+    int height = h.biHeight < 0 ? -int(h.biHeight) : int(h.biHeight);
+    int16_t n = display::CoverRects(DirtyRectList.entries, DirtyRectList.count, int(h.biWidth), height);
+    for (int16_t i = 0; i < n; ++i) {
         const DirtyRect& r = DirtyRectList.entries[i];
         WinGBitBlt(target, r.x, r.y, r.width, r.height, FrameBuffer.hdc, r.x, r.y);
     }

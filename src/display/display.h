@@ -59,10 +59,15 @@ void FlushDirtyRects(HDC target);
 // frame palette later lands on the same indices as the frame buffer's.
 void BlackOutSystemPalette();
 
-// The bodies of WM_SIZE, WM_PAINT and the palette messages of the saver window.
+// The bodies of the first WM_SIZE, of WM_PAINT and of the palette messages
+// of the saver window.
 void SetUpFrameBuffer();
 void PaintWindow(HWND window);
 int16_t RealizeFramePalette(HWND window);
+// A new bitmap of ScreenWidth x ScreenHeight for the frame buffer, the old
+// one deleted and the dirty list emptied; 0, with the reason on standard
+// error and the old bitmap kept, when none can be made.
+BOOL ResizeFrameBuffer();
 // At shutdown: the frame buffer's bitmap, its WinG device context and the
 // frame palette.
 void ReleaseFrameBuffer();
@@ -81,11 +86,16 @@ extern POINT ClockPivot;
 void NextClockPosition();
 
 // Draws one frame and copies what changed to the given device context:
-// the palette, the clock's place, the clock face, then UpdateClock (the clock
-// room's time, alarm and hands, drawn on the frame buffer's DC about the
-// hands' centre), the copy to the screen, and last the wipe of the clock,
-// which reaches the screen with the next frame.
+// the palette, the clock's place, UpdateClock (the clock room's time and
+// alarm), the clock face and its hands, the copy to the screen, and last
+// the wipe of the clock, which reaches the screen with the next frame. A
+// frame that would show what the screen shows already draws and copies
+// nothing.
 void DrawFrame(HDC target);
+// The screen no longer surely shows the last frame copied (a paint reaches
+// only its update region): the next frame is drawn and copied whatever it
+// shows.
+void ForgetShownFrame();
 
 // Whole degrees to radians, here and for the hands.
 inline constexpr double DegreeFactor = 0.01745329277777778;
@@ -103,9 +113,9 @@ struct DriftPathRecord {
 
 extern DriftPathRecord DriftPath;
 
-// Computes the path once, before the first frame. 0, with the reason on
-// standard error, when there is no clock picture object or no memory for
-// the path: the saver cannot run.
+// Computes the path before the first frame and again for each new screen
+// size. 0, with the reason on standard error, when there is no clock
+// picture object or no memory for the path: the saver cannot run.
 BOOL BuildDriftPath();
 // At shutdown.
 void ReleaseDriftPath();

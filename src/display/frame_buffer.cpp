@@ -97,6 +97,25 @@ void SetUpFrameBuffer() {
     Paused = 0;
 }
 
+BOOL ResizeFrameBuffer() {
+    BITMAPINFOHEADER before = FrameBuffer.info.bmiHeader;
+    int32_t orientation = FrameBuffer.orientation;
+    ChooseLayout();
+    void* bits = nullptr;
+    HBITMAP bitmap = WinGCreateBitmap(FrameBuffer.hdc, Info(), &bits);
+    if (!bitmap) {
+        // The old bitmap stays, and so must the header that describes it.
+        FrameBuffer.info.bmiHeader = before;
+        FrameBuffer.orientation = orientation;
+        ReportFailure("no frame buffer can be made for the new size of the screen");
+        return 0;
+    }
+    DeleteObject(SelectObject(FrameBuffer.hdc, bitmap));
+    FrameBuffer.bits = static_cast<BYTE*>(bits);
+    ClearDirtyRects();
+    return 1;
+}
+
 void ReleaseFrameBuffer() {
     if (FrameBuffer.hdc) {
         DeleteObject(SelectObject(FrameBuffer.hdc, FrameBuffer.oldBitmap));
@@ -114,4 +133,5 @@ void ResetDisplayValues() {
     ClockPivot = POINT{NORMAL_CLOCK_PIVOT_X, NORMAL_CLOCK_PIVOT_Y};
     ReleaseDriftPath();
     DriftPath.index = 0;
+    ForgetShownFrame();
 }

@@ -19,7 +19,11 @@ void PaintWindow(HWND window) {
         }
     }
     if (FrameBuffer.hdc) {
+        // Drawn whatever the screen shows, and copied again in full by the
+        // next tick, since a paint reaches only its update region.
+        ForgetShownFrame();
         DrawFrame(dc);
+        ForgetShownFrame();
     }
     EndPaint(window, &paint);
 }

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "src/image/image.h"
 #include "src/image/picture_read.h"
@@ -13,10 +14,10 @@ constexpr DWORD CoreHeaderSize = 12;
 constexpr DWORD InfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr DWORD LargestColourTable = 256;
 
-// The 40-byte header that a 12-byte core header stands for.
+// The 40-byte header that a 12-byte core header stands for. Its width and
+// height are unsigned 16-bit: a core picture is always stored bottom-up.
 BITMAPINFOHEADER FromCoreHeader(const BYTE* core) {
-    int16_t width, height;
-    WORD planes, bitCount;
+    WORD width, height, planes, bitCount;
     std::memcpy(&width, core + 4, 2);
     std::memcpy(&height, core + 6, 2);
     std::memcpy(&planes, core + 8, 2);
@@ -30,32 +31,62 @@ BITMAPINFOHEADER FromCoreHeader(const BYTE* core) {
     return header;
 }
 
+// OS/2 2.x headers of 16 to 36 bytes are the first fields of the 40-byte
+// layout; the fields they leave out are 0.
+bool IsShortOs2Header(DWORD size) { return size >= 16 && size < InfoHeaderSize && size % 4 == 0; }
+
+// The bit depths a picture of the format can have (0 for JPEG or PNG inside).
+bool IsBmpDepth(WORD bitCount) {
+    for (WORD depth : {0, 1, 2, 4, 8, 16, 24, 32}) {
+        if (bitCount == depth) return true;
+    }
+    return false;
+}
+
+// The widest row of the depth that holds in the 16-bit row arithmetic.
+DWORD WidestRow(WORD bitCount) { return (0x10000u - 32) / bitCount; }
+
+const char* CompressionName(DWORD compression, char* other, size_t size) {
+    constexpr const char* Names[] = {"none", "RLE8", "RLE4", "bit fields", "JPEG", "PNG"};
+    if (compression < std::size(Names)) return Names[compression];
+    std::snprintf(other, size, "method %lu", (unsigned long)compression);
+    return other;
+}
+
 // Every size the blitters and the objects compute from the header must hold
-// in the 16-bit values they compute it in.
-bool Usable(const BITMAPINFOHEADER& header, image::Depth depth, image::Refusal* why) {
-    if (header.biWidth <= 0 || header.biWidth > 0x7FFF) {
-        return image::Refuse(why, "its width %ld is not between 1 and 32767", long(header.biWidth));
+// in the 16-bit values they compute it in. OS/2 2.x stores width and height
+// unsigned, so a height with the top bit set is huge, not top-down.
+bool Usable(const BITMAPINFOHEADER& header, bool unsignedSizes, image::Depth depth, image::Refusal* why) {
+    long long width = unsignedSizes ? (long long)DWORD(header.biWidth) : header.biWidth;
+    long long height = unsignedSizes ? (long long)DWORD(header.biHeight) : header.biHeight;
+    if (width <= 0 || width > 0x7FFF) {
+        return image::Refuse(why, "its width %lld is not between 1 and 32767", width);
     }
-    if (header.biHeight == 0 || header.biHeight < -0x7FFF || header.biHeight > 0x7FFF) {
-        return image::Refuse(why, "its height %ld is not between 1 and 32767 rows", long(header.biHeight));
+    if (height == 0 || height < -0x7FFF || height > 0x7FFF) {
+        return image::Refuse(why, "its height %lld is not between 1 and 32767 rows", height);
     }
-    if (DWORD(header.biWidth) * header.biBitCount + 31 >= 0x10000) {
-        return image::Refuse(why, "its rows of %ld pixels at %u bits are too long (65504 bits at most)",
-                             long(header.biWidth), unsigned(header.biBitCount));
+    if (depth == image::Depth::EightBit && header.biBitCount != 8) {
+        return image::Refuse(why, "it has %u bits per pixel; the saver's pictures have 8", unsigned(header.biBitCount));
+    }
+    if (!IsBmpDepth(header.biBitCount)) {
+        return image::Refuse(why, "it has %u bits per pixel, which no BMP picture has (1, 2, 4, 8, 16, 24 or 32)",
+                             unsigned(header.biBitCount));
+    }
+    if (header.biBitCount != 0 && DWORD(width) > WidestRow(header.biBitCount)) {
+        return image::Refuse(why, "its width %lld is more than %lu, the most that rows of %u-bit pixels can hold",
+                             width, (unsigned long)WidestRow(header.biBitCount), unsigned(header.biBitCount));
     }
     DWORD colours = header.biClrUsed;
     if (colours == 0 && header.biBitCount <= 8) colours = 1u << header.biBitCount;
     if (colours > LargestColourTable) {
         return image::Refuse(why, "it names %lu colours (256 at most)", (unsigned long)colours);
     }
-    if (depth == image::Depth::EightBit) {
-        if (header.biBitCount != 8) {
-            return image::Refuse(why, "it has %u bits per pixel; the saver's pictures have 8",
-                                 unsigned(header.biBitCount));
-        }
-        if (header.biCompression != BI_RGB) {
-            return image::Refuse(why, "it is compressed; the saver reads only BI_RGB pictures");
-        }
+    if (depth == image::Depth::EightBit && header.biCompression != BI_RGB) {
+        char other[24];
+        return image::Refuse(why,
+                             "it is compressed (%s); the saver reads only uncompressed pictures, as ImageMagick "
+                             "writes them with -compress None",
+                             CompressionName(header.biCompression, other, sizeof other));
     }
     return true;
 }
@@ -85,6 +116,13 @@ bool image::Refuse(Refusal* why, const char* format, ...) {
     return false;
 }
 
+LONG image::FileSize(HFILE file) {
+    LONG here = _llseek(file, 0, 1);
+    LONG end = _llseek(file, 0, 2);
+    _llseek(file, here, 0);
+    return here < 0 ? -1 : end;
+}
+
 HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     if (file == HFILE_ERROR) return image::Refuse(why, "it cannot be read"), HGLOBAL();
     LONG start = _llseek(file, 0, 1);
@@ -92,11 +130,9 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     if (_lread(file, &fileHeader, sizeof fileHeader) != sizeof fileHeader) {
         return image::Refuse(why, "it is shorter than a picture header"), HGLOBAL();
     }
-    DWORD offBits = fileHeader.bfOffBits;
-    if (fileHeader.bfType != FileType) {
-        offBits = 0;
-        _llseek(file, start, 0);
-    }
+    bool marked = fileHeader.bfType == FileType;
+    DWORD offBits = marked ? fileHeader.bfOffBits : 0;
+    if (!marked) _llseek(file, start, 0);
     BYTE raw[InfoHeaderSize];
     if (_lread(file, raw, sizeof raw) != sizeof raw) {
         return image::Refuse(why, "it is shorter than a picture header"), HGLOBAL();
@@ -104,11 +140,22 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     BITMAPINFOHEADER header;
     std::memcpy(&header, raw, sizeof header);
     bool core = (header.biSize & 0xFFFF) == CoreHeaderSize;
+    bool os2 = IsShortOs2Header(header.biSize);
     if (core) {
         header = FromCoreHeader(raw);
         _llseek(file, -LONG(InfoHeaderSize - CoreHeaderSize), 1);
+    } else if (os2) {
+        DWORD size = header.biSize;
+        header = BITMAPINFOHEADER{};
+        std::memcpy(&header, raw, size);
+        header.biSize = InfoHeaderSize;
+        _llseek(file, -LONG(InfoHeaderSize - size), 1);
     } else if (header.biSize < InfoHeaderSize || header.biSize > 0xFFFF) {
-        image::Refuse(why, "its header of %lu bytes is of no known form", (unsigned long)header.biSize);
+        if (!marked) {
+            image::RefuseForeignFile(reinterpret_cast<const BYTE*>(&fileHeader), sizeof fileHeader, why);
+        } else {
+            image::Refuse(why, "its header of %lu bytes is of no known form", (unsigned long)header.biSize);
+        }
         return HGLOBAL();
     } else if (header.biSize > InfoHeaderSize) {
         // The longer headers of later painting programs begin with the 40-byte
@@ -116,7 +163,7 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
         _llseek(file, LONG(header.biSize - InfoHeaderSize), 1);
         header.biSize = InfoHeaderSize;
     }
-    if (!Usable(header, depth, why)) return HGLOBAL();
+    if (!Usable(header, os2, depth, why)) return HGLOBAL();
 
     WORD colours = DibColourCount(&header);
     if (header.biSizeImage == 0) header.biSizeImage = PixelArea(&header);
@@ -130,8 +177,9 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     if (colours != 0) ReadColourTable(file, reinterpret_cast<RGBQUAD*>(bytes + header.biSize), colours, core);
     GlobalUnlock(block);
     if (offBits != 0) {
+        // A seek past the end succeeds: only the file's size tells.
         int64_t pixels = int64_t(start) + offBits;
-        if (pixels > 0x7FFFFFFF || _llseek(file, LONG(pixels), 0) != pixels) {
+        if (pixels > FileSize(file) || _llseek(file, LONG(pixels), 0) != pixels) {
             GlobalFree(block);
             image::Refuse(why, "its pixels are said to begin at %lu, which it cannot reach", (unsigned long)offBits);
             return HGLOBAL();

@@ -78,12 +78,20 @@ struct BackgroundImage {
     int16_t height;
     RGBQUAD colours[256];
     WORD valid;
+    // The picture as read at start-up, to compose again for a new screen
+    // size without reading its file again.
+    HGLOBAL picture;
+    WORD fill;
+    char name[80];  // for the messages, cut when longer
 
     BackgroundImage(LPCSTR name, int16_t width, int16_t height, WORD fill);
     ~BackgroundImage();
     BackgroundImage(const BackgroundImage&) = delete;
     BackgroundImage& operator=(const BackgroundImage&) = delete;
 
+    // Composes the background again for a screen of the new size; 0, with
+    // the reason on standard error and the old size kept, when it cannot.
+    WORD Resize(int16_t width, int16_t height);
     // The whole background into the frame buffer, as the only dirty rectangle.
     void RestoreAll();
     // One rectangle of the background, clipped to the screen, into the frame
@@ -116,4 +124,7 @@ struct SpriteImage {
     void Show(int16_t x, int16_t y);
     // Restores background over the last shown rectangle and forgets it.
     void Erase(BackgroundImage& background);
+    // Forgets the last shown rectangle without restoring it: the screen it
+    // was drawn on is gone.
+    void Forget();
 };

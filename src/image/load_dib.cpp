@@ -14,8 +14,7 @@ constexpr UINT DosPathNotFound = 3;
 // The bytes the file still holds after its current position.
 DWORD BytesLeft(HFILE file) {
     LONG here = _llseek(file, 0, 1);
-    LONG end = _llseek(file, 0, 2);
-    _llseek(file, here, 0);
+    LONG end = image::FileSize(file);
     return (here < 0 || end < here) ? 0 : DWORD(end - here);
 }
 
@@ -43,14 +42,16 @@ HGLOBAL image::ReadPicture(HFILE file, Depth depth, Refusal* why) {
     if (!block) return HGLOBAL();
     const BITMAPINFOHEADER* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(block));
     DWORD offset = header->biSize + 4u * DibColourCount(header);
-    DWORD promised = header->biSizeImage;
     DWORD area = PixelArea(header);
+    // An uncompressed picture's rows say how many bytes it has: programs
+    // write biSizeImage small, large or wrong, and readers take it as a hint.
+    DWORD wanted = header->biCompression == BI_RGB ? area : header->biSizeImage;
     GlobalUnlock(block);
 
     // Never more room than the file can fill, so that a header promising
     // gigabytes costs nothing; the block then says how many bytes it holds.
     DWORD left = BytesLeft(file);
-    DWORD pixels = promised < left ? promised : left;
+    DWORD pixels = wanted < left ? wanted : left;
     if (pixels < area) {
         GlobalFree(block);
         image::Refuse(why, "its pixels need %lu bytes but it holds %lu", (unsigned long)area, (unsigned long)pixels);

@@ -19,6 +19,14 @@ struct Refusal {
 // Writes the reason and answers false.
 [[gnu::format(printf, 2, 3)]] bool Refuse(Refusal* why, const char* format, ...);
 
+// Refuses a file that begins neither with "BM" nor with a known header,
+// saying what its first bytes show it to be.
+bool RefuseForeignFile(const BYTE* first, WORD count, Refusal* why);
+
+// The size of an open file (or resource), its position left where it was;
+// -1 when it cannot be told.
+LONG FileSize(HFILE file);
+
 // ReadDibHeader, refusing headers that the rest could not use safely.
 HGLOBAL ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why);
 // The whole picture from the file's current position, or 0 with the reason.

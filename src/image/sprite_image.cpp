@@ -46,3 +46,8 @@ void SpriteImage::Erase(BackgroundImage& background) {
     lastX = -1;
     shown = 0;
 }
+
+void SpriteImage::Forget() {
+    lastX = -1;
+    shown = 0;
+}

@@ -21,6 +21,8 @@ enum : int16_t {
     IdPasswordOn = 1011,
 };
 
+constexpr int32_t MinutesOnTheDial = 12 * 60;
+
 const LPCSTR TemplateByLanguage[] = {
     "AppConfigEng", "AppConfigFr", "AppConfigGer", "AppConfigIt", "AppConfigSpn", "AppConfigCym",
 };
@@ -98,9 +100,13 @@ void Store(HWND dialog) {
     Settings.MoveClock = IsTicked(dialog, IdMoveClock) ? 1 : 0;
     Settings.SoundOff = IsTicked(dialog, IdSoundOff) ? 1 : 0;
     Settings.KeysPermitted = IsTicked(dialog, IdKeysPermitted) ? 1 : 0;
-    // The remainder keeps the sign of the number typed: -5 stays -5.
-    Settings.AlarmHrs = int16_t(ReadNumber(dialog, IdAlarmHours) % 12);
-    Settings.AlarmMins = ReadNumber(dialog, IdAlarmMinutes);
+    // The alarm hand shows the time typed with its minutes carried into the
+    // hours, on the 12-hour dial; that is the time stored, so that the alarm
+    // rings when its hand says (7 h 75 min is 8:15, -1 h 0 min is 11:00).
+    int32_t typed = int32_t(ReadNumber(dialog, IdAlarmHours)) * 60 + ReadNumber(dialog, IdAlarmMinutes);
+    int32_t onDial = (typed % MinutesOnTheDial + MinutesOnTheDial) % MinutesOnTheDial;
+    Settings.AlarmHrs = int16_t(onDial / 60);
+    Settings.AlarmMins = int16_t(onDial % 60);
     WriteSettings();
 }
 

@@ -14,9 +14,7 @@ LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             break;
         case WM_SIZE:
-            if (!FrameBuffer.hdc) {
-                SetUpFrameBuffer();
-            }
+            FollowWindowSize(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)));
             break;
         case WM_ACTIVATE:
         case WM_ACTIVATEAPP:

@@ -110,8 +110,7 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
 
     PictureWidth = 640;
     PictureHeight = 480;
-    PictureOffsetX = int16_t((ScreenWidth - PictureWidth) / 2);
-    PictureOffsetY = int16_t((ScreenHeight - PictureHeight) / 2);
+    CentrePictureArea();
 
     MainWindow = CreateWindow(ClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, ScreenWidth, ScreenHeight, HWND(),
                               HMENU(), Instance, nullptr);

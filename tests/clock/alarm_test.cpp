@@ -162,6 +162,70 @@ TEST_F(SaverTest, WithoutASoundDeviceTheAlarmIsYellow) {
     EXPECT_EQ(host.Pixel(5, 5), kYellowRgb);
 }
 
+enum class BeepFault { Refused, NoBeepResource, DeviceDiesWhileRinging };
+
+struct BeepFaultCase {
+    BeepFault fault;
+    const char* name;
+};
+
+void PrintTo(const BeepFaultCase& c, std::ostream* out) { *out << c.name; }
+
+class BeepFaultTest : public SaverTest, public ::testing::WithParamInterface<BeepFaultCase> {};
+
+TEST_P(BeepFaultTest, AnAlarmWhoseBeepFailsIsYellowForTheRestOfItsMinute) {
+    const BeepFault fault = GetParam().fault;
+    host.SetPlayFails(fault == BeepFault::Refused);
+    Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\n", 11, 59, 59);
+    if (fault == BeepFault::NoBeepResource) {
+        BeepSound.data = nullptr;
+    }
+    Frames(40);  // into 12:00
+    ASSERT_EQ(AlarmRinging, 1);
+    if (fault == BeepFault::DeviceDiesWhileRinging) {
+        ASSERT_EQ(AlarmSounding, 1);
+        EXPECT_EQ(host.Pixel(5, 5), 0u) << "the beep alone rings while its device works";
+        host.FailSound();
+        Frame();
+        EXPECT_FALSE(host.Sounds().back().play) << "the dead device is let go";
+    }
+    EXPECT_EQ(AlarmSounding, 0);
+    EXPECT_EQ(ClockPivot.x, 180);
+    EXPECT_EQ(host.Pixel(5, 5), kYellowRgb);
+    int plays = Plays();
+    EXPECT_LE(plays, 1) << "the beep is not tried again within the minute";
+    Frames(1000);  // 30 s on, still 12:00
+    EXPECT_EQ(host.Pixel(5, 5), kYellowRgb);
+    EXPECT_EQ(Plays(), plays);
+    Frames(1000);  // past 12:01
+    EXPECT_EQ(AlarmRinging, 0);
+    EXPECT_EQ(ClockPivot.x, 179);
+    EXPECT_EQ(host.Pixel(5, 5), 0u);
+    EXPECT_EQ(SavedBackground, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BeepFaultTest,
+                         ::testing::Values(BeepFaultCase{BeepFault::Refused, "the device cannot start"},
+                                           BeepFaultCase{BeepFault::NoBeepResource, "no beep was loaded"},
+                                           BeepFaultCase{BeepFault::DeviceDiesWhileRinging,
+                                                         "the device fails while ringing"}));
+
+TEST_F(SaverTest, TheNextAlarmTriesTheBeepAgainAfterADeviceFailed) {
+    Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\n", 0, 0, 50);
+    ASSERT_EQ(AlarmSounding, 1);
+    host.FailSound();
+    Frame();
+    ASSERT_EQ(AlarmSounding, 0);
+    SetTime(0, 1, 0);
+    Frame();
+    ASSERT_EQ(AlarmRinging, 0);
+    SetTime(12, 0, 0);  // the same alarm twelve hours on, the device back
+    Frame();
+    EXPECT_EQ(AlarmSounding, 1);
+    EXPECT_EQ(Plays(), 2);
+    EXPECT_EQ(host.Pixel(5, 5), 0u);
+}
+
 TEST_F(SaverTest, TheSoundAlarmsEndRepaintsTheWholeScreenOnce) {
     Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\n", 0, 0, 59);
     ASSERT_EQ(AlarmRinging, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -227,6 +229,24 @@ TEST_F(HandsTest, NoObjectOutlivesAFrameOfHands) {
     size_t before = gdi::LiveObjects();
     for (int s = 0; s < 60; ++s) DrawClockHands(dc, 320, 240, 11, 59, int16_t(s));
     EXPECT_EQ(gdi::LiveObjects(), before);
+}
+
+TEST_F(HandsTest, NoHandReachesFartherThanTheHandReachAtAnyTime) {
+    // Every second and minute, every hour, and the alarm hand at every whole
+    // degree, drawn about the middle of the frame buffer.
+    Settings.AlarmOn = 1;
+    int farthest = 0;
+    for (int16_t step = 0; step < 720; ++step) {
+        Settings.AlarmAngle = int16_t(step / 2);
+        DrawClockHands(dc, 320, 240, int16_t(step / 60 % 12), int16_t(step % 60), int16_t((step * 7) % 60));
+    }
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (At(x, y) != 128) farthest = std::max({farthest, std::abs(x - 320), std::abs(y - 240)});
+        }
+    }
+    EXPECT_LE(farthest, HAND_REACH);
+    EXPECT_GE(farthest, 134) << "the minute and second hands are 134 long";
 }
 
 TEST(ClockMathTest, RoundCoordTakesHalvesUpwards) {

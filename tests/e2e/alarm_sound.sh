@@ -8,7 +8,6 @@
 tindo=$1
 
 export TZ=UTC
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/tindo.ini"
 e2e_start_x 800x600

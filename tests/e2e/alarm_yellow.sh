@@ -2,13 +2,13 @@
 # With SoundOff the alarm minute turns the screen yellow, the yellow clock
 # face in the middle, and the first second after it brings the normal
 # pictures back; nothing is played. Without a sound device the alarm is
-# yellow as well (the wall clock set by faketime).
+# yellow as well, and so it is when the device cannot be opened or fails
+# under the beep (the wall clock set by faketime).
 # Usage: alarm_yellow.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
 
 export TZ=UTC
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n' >"$TINDO_WINDIR/tindo.ini"
 e2e_start_x 800x600
@@ -60,10 +60,22 @@ kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
 e2e_stop "$pid"
 e2e_forget "$pid"
 
-# Sound on, but no sound device at all: yellow too.
+# Sound on, but no sound device at all, one that cannot be opened (its file
+# in a directory that is not there) and one that fails on its first write:
+# yellow too, for the rest of the minute.
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$TINDO_WINDIR/tindo.ini"
-e2e_run_at mute "@2026-12-20 07:30:10" env SDL_AUDIODRIVER=none "$tindo" /s
-pid=$E2E_LAST_PID
-e2e_wait_window "$pid" >/dev/null
-wait_corner mute $YELLOW 2
-e2e_note "SoundOff or no sound device: the alarm minute is yellow, the next one black again"
+devices=(mute SDL_AUDIODRIVER=none
+    unopened SDL_DISKAUDIOFILE="$E2E_TMP/no such directory/sound.raw"
+    failing SDL_DISKAUDIOFILE=/dev/full)
+for ((i = 0; i < ${#devices[@]}; i += 2)); do
+    name=${devices[i]}
+    e2e_run_at "$name" "@2026-12-20 07:30:10" env "${devices[i + 1]}" "$tindo" /s
+    pid=$E2E_LAST_PID
+    e2e_wait_window "$pid" >/dev/null
+    wait_corner "$name" $YELLOW 2
+    sleep 1
+    [ "$(corner "$name-later")" = $YELLOW ] || e2e_fail "$name: the yellow went away within the minute"
+    e2e_stop "$pid"
+    e2e_forget "$pid"
+done
+e2e_note "SoundOff, or no sound device that works: the alarm minute is yellow, the next one black again"

@@ -9,7 +9,6 @@
 tindo=$1
 
 export TZ=UTC
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 e2e_start_x 1024x768
 

@@ -6,7 +6,6 @@
 # Usage: config_language.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-export TINDO_WINDIR="$E2E_TMP/windows"
 shot="$PWD/config_language.png"
 
 e2e_start_x 1024x768
@@ -29,6 +28,10 @@ e2e_signal_and_wait "$german" TERM
 
 e2e_run spanish env -u LC_ALL -u LC_MESSAGES LANG=es_ES.UTF-8 "$tindo" /c
 window=$(e2e_wait_window "$E2E_LAST_PID")
-title=$(xprop -id "$window" _NET_WM_NAME)
-[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Configuración"' ] || e2e_fail "the Spanish title is $title"
+# Read as bytes: xprop shows UTF-8 as text only in a UTF-8 locale of its own.
+title=$(xprop -id "$window" -notype -f _NET_WM_NAME 8c _NET_WM_NAME)
+expected="_NET_WM_NAME = $(printf '%s' 'Configuración' | od -An -tu1 | xargs | sed 's/ /, /g')"
+[ "$title" = "$expected" ] || e2e_fail "the Spanish title's bytes are $title, not $expected"
+[ "$(xprop -id "$window" _NET_WM_NAME | cut -d' ' -f1)" = "_NET_WM_NAME(UTF8_STRING)" ] ||
+    e2e_fail "the Spanish title is not of type UTF8_STRING"
 e2e_note "the German and Spanish dialogs open in their locales (see $shot)"

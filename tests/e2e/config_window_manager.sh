@@ -6,7 +6,6 @@
 # Usage: config_window_manager.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-export TINDO_WINDIR="$E2E_TMP/windows"
 export LANG=C
 unset LC_ALL LC_MESSAGES
 shot="$PWD/config_window_manager.png"

@@ -7,7 +7,6 @@
 tindo=$1
 
 e2e_start_x 640x480
-export TINDO_WINDIR="$E2E_TMP/windows"
 kill -STOP "$E2E_XVFB_PID"
 e2e_run saver "$tindo" /s
 pid=$E2E_LAST_PID

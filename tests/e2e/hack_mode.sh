@@ -14,7 +14,6 @@ shot="$E2E_TMP/screen.png"
 at='2026-06-01 10:08:36'
 
 e2e_start_x 1024x768
-export TINDO_WINDIR="$E2E_TMP/windows"
 # A grey desktop, to tell from the saver's black.
 xsetroot -solid '#808080'
 

@@ -11,7 +11,6 @@ shot="$E2E_TMP/screen.png"
 
 e2e_start_x 1600x600
 e2e_start_nested_x +xinerama -screen 800x600+0+0 -screen 800x600+800+0
-export TINDO_WINDIR="$E2E_TMP/windows"
 xsetroot -solid '#808080'
 
 # geometries PID: the process's windows as "X Y WIDTH HEIGHT", sorted.

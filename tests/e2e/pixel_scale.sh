@@ -7,7 +7,6 @@
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
 shot="$E2E_TMP/screen.png"
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 
 # check SCREEN SCALE-SETTING SEEN POINTER-AT SEEN-AT: the probe on a screen

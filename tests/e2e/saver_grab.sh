@@ -20,7 +20,6 @@ wait_grabbed() {
 }
 
 e2e_start_x 800x600
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 e2e_run probe "$WINDOW_PROBE"
 e2e_wait_line probe '^ready '

@@ -8,7 +8,6 @@
 tindo=$1
 scramble=$2
 
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 
 # screen_matches: the screen as screen_check wants it, within a few seconds.

@@ -7,7 +7,6 @@
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
 out=${TINDO_SCREENSHOTS:-$E2E_TMP}
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 # The saver at 800 x 600, the whole screen.
 e2e_start_x 800x600

@@ -1,13 +1,12 @@
 #!/bin/bash
-# The process entry: --help and --version print and end with 0; without a
-# display the program says so, the saver adds that it cannot load WinG, and
-# every mode ends with 1, as X programs do, with no line on standard error
-# that is not the program's own. Words that cannot name a window end with 1
-# before anything opens.
+# The process entry: --help and --version print and end with 0; a long
+# option that is not the program's own gives the usage on standard error and
+# ends with 2; without a display the program says so in one line and every
+# mode ends with 1, as X programs do. Words that cannot name a window end
+# with 1 before anything opens.
 # Usage: shell_entry.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 "$tindo" --help >"$E2E_TMP/help.out" || e2e_fail "--help ended with $?"
 grep -q '^Usage: tindo' "$E2E_TMP/help.out" || e2e_fail "--help printed no usage"
@@ -16,12 +15,18 @@ for option in /s /D /c --version -root -window-id XSCREENSAVER_WINDOW; do
 done
 [ "$("$tindo" --version)" = "tindo 1.0.0" ] || e2e_fail "--version printed the wrong text"
 
-# Only the program's own lines: its "tindo: " reason and its message boxes.
-only_own_lines() {
-    local unknown
-    unknown=$(grep -Ev '^(tindo: |Tindo Clock Screensaver: )' "$E2E_TMP/$1.err" || true)
-    [ -z "$unknown" ] || e2e_fail "$1: lines on standard error that are not Tindo's: $unknown"
-}
+# A mistyped long option opens nothing, even where a display is named.
+for words in "--hlep" "/s --debug" "--write-pictures $E2E_TMP/pictures --force"; do
+    status=0
+    # shellcheck disable=SC2086
+    env DISPLAY=:987 "$tindo" $words >"$E2E_TMP/unknown.out" 2>"$E2E_TMP/unknown.err" || status=$?
+    [ "$status" = 2 ] || e2e_fail "'$words' ended with $status, not 2"
+    [ "$(head -n 1 "$E2E_TMP/unknown.err")" = "tindo: unknown option ${words##* }" ] ||
+        e2e_fail "'$words' does not name the unknown option: $(head -n 1 "$E2E_TMP/unknown.err")"
+    grep -q '^Usage: tindo' "$E2E_TMP/unknown.err" || e2e_fail "'$words' gives no usage on standard error"
+    [ ! -s "$E2E_TMP/unknown.out" ] || e2e_fail "'$words' printed on standard output"
+done
+[ ! -e "$E2E_TMP/pictures" ] || e2e_fail "the pictures were written in spite of an unknown option"
 
 # name, the environment, the words
 cases=(
@@ -30,6 +35,7 @@ cases=(
     config "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" "/c"
     nothing "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987" ""
     hack "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XSCREENSAVER_WINDOW=0x400008" "-root"
+    one-dash "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" "-hlep"
 )
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
     name=${cases[i]}
@@ -38,9 +44,10 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
     e2e_wait_exit "$E2E_LAST_PID" 10
     [ "$E2E_STATUS" = 1 ] || e2e_fail "$name: ended with $E2E_STATUS without a display"
     grep -q '^tindo: cannot .' "$E2E_TMP/$name.err" || e2e_fail "$name: did not say why there is no display"
-    only_own_lines "$name"
+    # The display is the whole reason: nothing (such as WinG's message)
+    # follows it.
+    [ "$(wc -l <"$E2E_TMP/$name.err")" = 1 ] || e2e_fail "$name: more than the display's reason: $(cat "$E2E_TMP/$name.err")"
 done
-grep -q "I can't load the WinG library!" "$E2E_TMP/saver.err" || e2e_fail "no message 2 without a display"
 # The reason says what to do: name a display, or see why the one named fails.
 grep -q '^tindo: cannot open the display: DISPLAY is not set; .*DISPLAY=:0' "$E2E_TMP/config.err" ||
     e2e_fail "no display named, and the message does not say to name one: $(cat "$E2E_TMP/config.err")"
@@ -52,4 +59,4 @@ for words in "-window-id" "-window-id 0" "-window-id 12ab" "--window-id 0x"; do
     "$tindo" $words >"$E2E_TMP/words.out" 2>"$E2E_TMP/words.err" && e2e_fail "'$words' ended with 0"
     grep -q '^tindo: .*window id' "$E2E_TMP/words.err" || e2e_fail "'$words': no reason given"
 done
-e2e_note "--help and --version end with 0; without a display every mode says why and ends with 1"
+e2e_note "--help and --version end with 0, an unknown long option with 2; without a display every mode says why and ends with 1"

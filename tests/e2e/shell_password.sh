@@ -9,7 +9,6 @@ tindo=$1
 scramble=$2
 
 e2e_start_x 640x480
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nPasswordOn = 1\r\nPassword = %s\r\n' "$("$scramble" 'open sesame')" >"$TINDO_WINDIR/tindo.ini"
 

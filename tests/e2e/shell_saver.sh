@@ -6,7 +6,6 @@
 tindo=$1
 
 e2e_start_x 800x600
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 e2e_mouse_move 200 200
 e2e_run saver "$tindo" /s

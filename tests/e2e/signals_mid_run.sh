@@ -10,7 +10,6 @@ tindo=$1
 scramble=$2
 
 export TZ=UTC
-export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$TINDO_WINDIR"
 e2e_start_x 800x600
 

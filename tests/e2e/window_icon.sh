@@ -4,7 +4,6 @@
 # Usage: window_icon.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-export TINDO_WINDIR="$E2E_TMP/windows"
 
 "$ICON_PIXELS" >"$E2E_TMP/expected" || e2e_fail "icon_pixels: $(cat "$E2E_TMP/expected")"
 e2e_start_x 1024x768

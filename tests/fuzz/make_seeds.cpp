@@ -90,7 +90,7 @@ struct Form {
     bool fileHeader = true;
     bool topDown = false;
     bool core = false;         // a 12-byte header and colour triples
-    uint32_t headerSize = 40;  // more than 40: a longer header of a later form
+    uint32_t headerSize = 40;  // more than 40: a longer header of a later form; 16: OS/2 2.x
     uint32_t colours = 256;    // entries written, and named in biClrUsed unless clrUsedZero
     bool clrUsedZero = false;
     bool sizeImageZero = false;
@@ -164,6 +164,7 @@ void WritePictureSeeds(const fs::path& dir) {
         {"image-size-0", 8, true, false, false, 40, 256, true, true},
         {"16-colours", 8, true, false, false, 40, 16},
         {"long-header", 8, true, false, false, 108},
+        {"os2-header", 8, true, false, false, 16},
         {"core-4-bit", 4, true, false, true, 12, 16},
         {"core-8-bit", 8, false, false, true, 12, 256},
         {"4-bit", 4, true, false, false, 40, 16, true},

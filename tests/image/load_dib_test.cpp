@@ -170,6 +170,42 @@ TEST_F(LoadDibTest, ImageSizeZeroIsWorkedOutFromTheStride) {
     EXPECT_EQ(std::memcmp(dib.bits(), p.Pixels().data(), 644 * 480), 0);
 }
 
+TEST_F(LoadDibTest, AnUncompressedPictureTakesItsRowsWhateverItsImageSizeSays) {
+    // Stride 8, 5 rows: 40 bytes of pixels, followed by bytes that are no pixels.
+    for (int32_t sizeImage : {0, 1, 39, 40, 41, 100000}) {
+        PictureBytes p = PictureOf(7, 5, [](int x, int y) { return uint8_t(1 + x + 7 * y); });
+        p.sizeImage = sizeImage;
+        WritePicture("hint.bmp", p.Bytes() + "TRAILING BYTES");
+        testing::internal::CaptureStderr();
+        LockedDib dib(LoadDib("hint.bmp"));
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(dib.handle) << sizeImage << ": " << said;
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(dib.header->biSizeImage, 40u) << sizeImage;
+        EXPECT_EQ(GlobalSize(dib.handle), 40u + 1024u + 40u) << sizeImage;
+        EXPECT_EQ(std::memcmp(dib.bits(), p.Pixels().data(), 40), 0) << sizeImage;
+    }
+}
+
+TEST_F(LoadDibTest, AnOs2HeaderIsTheFirstFieldsOfTheFortyByteOne) {
+    for (uint32_t size : {16u, 20u, 24u, 36u}) {
+        PictureBytes p = PictureOf(6, 3, [](int x, int y) { return uint8_t(x + 6 * y + 30); });
+        p.headerSize = size;
+        p.fileHeader = size != 20;  // one without file header: the table follows the short header
+        WritePicture("os2.bmp", p.Bytes());
+        LockedDib dib(LoadDib("os2.bmp"));
+        ASSERT_TRUE(dib.handle) << size;
+        EXPECT_EQ(dib.header->biSize, 40u);
+        EXPECT_EQ(dib.header->biWidth, 6);
+        EXPECT_EQ(dib.header->biHeight, 3);
+        EXPECT_EQ(dib.header->biCompression, 0u);
+        EXPECT_EQ(dib.header->biClrUsed, 256u);
+        EXPECT_EQ(dib.header->biSizeImage, 8u * 3);
+        EXPECT_EQ(std::memcmp(&dib.colours()[200], &(const RGBQUAD&)p.colour(200), 4), 0) << size;
+        EXPECT_EQ(std::memcmp(dib.bits(), p.Pixels().data(), 24), 0) << size;
+    }
+}
+
 TEST_F(LoadDibTest, ATopDownPictureWithImageSizeZeroCountsItsRows) {
     PictureBytes p = PictureOf(5, -3, [](int x, int y) { return uint8_t(x + 5 * y); });
     p.sizeImage = 0;

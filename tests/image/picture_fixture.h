@@ -26,7 +26,9 @@ struct PictureBytes {
     int32_t width = 4;
     int32_t height = 2;  // negative: stored top-down
     uint16_t bitCount = 8;
-    uint32_t headerSize = 40;  // 12 writes a core header, more pads a longer one
+    // 12 writes a core header, 16 to 36 the first fields of the 40-byte one
+    // (an OS/2 2.x header), more pads a longer one.
+    uint32_t headerSize = 40;
     uint32_t compression = BI_RGB;
     uint32_t clrUsed = 0;        // written to the header
     int32_t colourEntries = -1;  // entries written; -1 for what the header implies
@@ -76,7 +78,7 @@ struct PictureBytes {
             h.biCompression = compression;
             h.biSizeImage = sizeImage >= 0 ? uint32_t(sizeImage) : Stride() * uint32_t(Rows());
             h.biClrUsed = clrUsed;
-            info.append(reinterpret_cast<const char*>(&h), sizeof h);
+            info.append(reinterpret_cast<const char*>(&h), headerSize < sizeof h ? headerSize : sizeof h);
             if (headerSize > 40) info.append(headerSize - 40, '\x5A');
         }
         for (int i = 0; i < ColourEntries(); ++i) {

@@ -280,6 +280,25 @@ TEST_F(PlaySoundTest, AFailingDeviceIsReported) {
     EXPECT_FALSE(sndPlaySound(AsSound(image), SND_ASYNC | SND_MEMORY));
 }
 
+TEST_F(PlaySoundTest, ADeviceThatFailsUnderASoundIsReportedUntilAnotherSoundOrTheStop) {
+    std::vector<uint8_t> loop = Wave(Fmt{}, Samples(100));
+    std::vector<uint8_t> other = Wave(Fmt{1, 1, 11025, 8}, Samples(100));
+    ASSERT_TRUE(sndPlaySound(AsSound(loop), SND_ASYNC | SND_MEMORY | SND_LOOP));
+    EXPECT_FALSE(SoundDeviceFailed());
+    host_.FailSound();
+    EXPECT_TRUE(SoundDeviceFailed());
+    EXPECT_TRUE(SoundDeviceFailed()) << "asking does not clear it";
+    EXPECT_TRUE(sndPlaySound(AsSound(other), SND_ASYNC | SND_MEMORY | SND_NOSTOP))
+        << "a sound no longer heard does not hold off the next";
+    EXPECT_FALSE(SoundDeviceFailed());
+    host_.FailSound();
+    EXPECT_TRUE(SoundDeviceFailed());
+    sndPlaySound(nullptr, SND_ASYNC);
+    EXPECT_FALSE(SoundDeviceFailed());
+    host_.FailSound();
+    EXPECT_FALSE(SoundDeviceFailed()) << "nothing plays, nothing can fail";
+}
+
 TEST_F(PlaySoundTest, NoStopLeavesAPlayingSoundAlone) {
     std::vector<uint8_t> loop = Wave(Fmt{}, Samples(100));
     std::vector<uint8_t> other = Wave(Fmt{1, 1, 11025, 8}, Samples(100));

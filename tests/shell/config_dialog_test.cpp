@@ -51,12 +51,21 @@ TEST_P(AlarmTextTest, OkConvertsAndStores) {
     EXPECT_NE(ReadIni().find("AlarmMins = " + std::to_string(c.storedMinutes) + "\r\n"), std::string::npos);
 }
 
+// What is stored is the time of day the alarm hand shows: minutes carried
+// into the hours, both brought onto the 12-hour dial.
 INSTANTIATE_TEST_SUITE_P(Texts, AlarmTextTest,
-                         ::testing::Values(NumberCase{"12", "0", 0, 0}, NumberCase{"13", "75", 1, 75},
-                                           NumberCase{"25", "-5", 1, -5}, NumberCase{"-1", "+7", -1, 7},
-                                           NumberCase{" 7pm", "\t30min", 7, 30}, NumberCase{"", "abc", 0, 0},
-                                           NumberCase{"abc", "-", 0, 0}, NumberCase{"-5", "65537", -5, 1},
-                                           NumberCase{"11", "32768", 11, -32768}));
+                         ::testing::Values(NumberCase{"7", "30", 7, 30}, NumberCase{"11", "59", 11, 59},
+                                           NumberCase{"12", "0", 0, 0}, NumberCase{"13", "0", 1, 0},
+                                           NumberCase{"7", "75", 8, 15}, NumberCase{"7", "60", 8, 0},
+                                           NumberCase{"7", "90", 8, 30}, NumberCase{"11", "60", 0, 0},
+                                           NumberCase{"7", "-5", 6, 55}, NumberCase{"-1", "0", 11, 0},
+                                           NumberCase{"0", "-5", 11, 55}, NumberCase{"0", "-720", 0, 0},
+                                           NumberCase{"13", "75", 2, 15}, NumberCase{"25", "-5", 0, 55},
+                                           NumberCase{"-1", "+7", 11, 7}, NumberCase{" 7pm", "\t30min", 7, 30},
+                                           NumberCase{"", "abc", 0, 0}, NumberCase{"abc", "-", 0, 0},
+                                           NumberCase{"-5", "65537", 7, 1}, NumberCase{"11", "32768", 4, 52},
+                                           NumberCase{"-32768", "-32768", 9, 52},
+                                           NumberCase{"32767", "32767", 1, 7}));
 
 TEST_F(ConfigTest, CheckBoxesShowAndStoreTheSwitches) {
     WriteProfile("tindo.ini",

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "src/clock/clock.h"
 #include "src/display/display.h"
@@ -101,17 +105,16 @@ TEST_P(FirstPaintTest, FillsBlackThenShowsTheWholeBackgroundWithTheFace) {
     host.Flushed().clear();
     Paint();
     const std::vector<host::Rect>& sent = host.Flushed();
-    ASSERT_EQ(sent.size(), 3u);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(sent[i].x, 0);
-        EXPECT_EQ(sent[i].y, 0);
-        EXPECT_EQ(sent[i].width, 800);
-        EXPECT_EQ(sent[i].height, 600);
+    // The black fill, then the whole screen, which holds the clock's
+    // rectangle and takes it along.
+    ASSERT_EQ(sent.size(), 2u);
+    for (const host::Rect& r : sent) {
+        EXPECT_EQ(r.x, 0);
+        EXPECT_EQ(r.y, 0);
+        EXPECT_EQ(r.width, 800);
+        EXPECT_EQ(r.height, 600);
     }
     POINT clock = ClockAt(0);
-    EXPECT_EQ(sent[2].x, clock.x);
-    EXPECT_EQ(sent[2].width, 360);
-    EXPECT_EQ(sent[2].height, 355);
     EXPECT_EQ(ScreenMismatches(clock), 0);
     EXPECT_EQ(host.Pixel(400, 300), FrameColour(FIXTURE_CENTRE_INDEX)) << "hands' centre at the screen's";
     EXPECT_EQ(host.Pixel(10, 10), 0u) << "outside the picture the fill is black";
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{WinGRecommendation::Refused, 1, "Refused"}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FrameCycleTest, EachLaterFrameSendsTheWipedAndTheRedrawnRectangleAndNothingElse) {
+TEST_F(FrameCycleTest, EachLaterFrameSendsOneRectangleCoveringTheWipedAndTheRedrawnClock) {
     StartSaver(1024, 768);
     Paint();
     for (int frame = 1; frame < 40; ++frame) {
@@ -143,15 +146,11 @@ TEST_F(FrameCycleTest, EachLaterFrameSendsTheWipedAndTheRedrawnRectangleAndNothi
         Tick();
         POINT before = ClockAt(frame - 1), now = ClockAt(frame);
         const std::vector<host::Rect>& sent = host.Flushed();
-        ASSERT_EQ(sent.size(), 2u) << "frame " << frame;
-        EXPECT_EQ(sent[0].x, before.x);
-        EXPECT_EQ(sent[0].y, before.y);
-        EXPECT_EQ(sent[1].x, now.x);
-        EXPECT_EQ(sent[1].y, now.y);
-        for (const host::Rect& r : sent) {
-            EXPECT_EQ(r.width, 360);
-            EXPECT_EQ(r.height, 355);
-        }
+        ASSERT_EQ(sent.size(), 1u) << "frame " << frame;
+        EXPECT_EQ(sent[0].x, std::min(before.x, now.x));
+        EXPECT_EQ(sent[0].y, std::min(before.y, now.y));
+        EXPECT_EQ(sent[0].width, 360 + std::abs(now.x - before.x));
+        EXPECT_EQ(sent[0].height, 355 + std::abs(now.y - before.y));
     }
 }
 
@@ -185,21 +184,127 @@ TEST_F(FrameCycleTest, AClockWiderThanItsWindowDriftsWithoutATrail) {
     }
 }
 
-TEST_F(FrameCycleTest, AStillClockIsDrawnAtTheCentreEveryFrame) {
+// The hands' centre lies at (179, 177) of any clock picture: about a small
+// one they reach far beyond its edges.
+TEST_F(FrameCycleTest, HandsReachingBeyondASmallClockLeaveNoTrailAsItDrifts) {
+    WriteProfile("tindo.ini", "[Main]\r\nMoveClock = 1\r\n");
+    RegisterPlainPicture("clock.bmp", 200, 200, FIXTURE_FACE_INDEX);
+    clock_ = PlainPicture(200, 200, FIXTURE_FACE_INDEX);
+    host.SetScreenSize(800, 600);
+    ASSERT_EQ(Start("/s"), 1);
+    W = 800;
+    H = 600;
+    Paint();
+    for (int frame = 1; frame < 80; ++frame) {
+        host::Event event;
+        host.WaitEvent(&event, Now() + 30);
+        Tick();
+        if (frame % 8 != 0) continue;
+        EXPECT_EQ(ScreenMismatches(ClockAt(frame)), 0) << "frame " << frame;
+        int left = 0;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) left += FrameBufferIndex(x, y) != BackgroundIndex(x, y);
+        }
+        EXPECT_EQ(left, 0) << "between frames the frame buffer holds the background alone, frame " << frame;
+    }
+}
+
+TEST_F(FrameCycleTest, AStillClockIsDrawnAtTheCentreAndCopiedOnceWhileNothingChanges) {
     StartSaver(1024, 768, "[Main]\r\nMoveClock = 0\r\n");
     Paint();
+    // The time stands still here: after the first tick the screen shows
+    // what every later one would draw.
     for (int frame = 0; frame < 5; ++frame) {
         host.Flushed().clear();
         Tick();
-        ASSERT_EQ(host.Flushed().size(), 2u);
+        ASSERT_EQ(host.Flushed().size(), frame == 0 ? 1u : 0u) << "frame " << frame;
         for (const host::Rect& r : host.Flushed()) {
             EXPECT_EQ(r.x, 512 - 179) << "the wiped and the redrawn rectangle coincide";
             EXPECT_EQ(r.y, 384 - 177);
+            EXPECT_EQ(r.width, 360);
+            EXPECT_EQ(r.height, 355);
         }
+        EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0);
     }
     EXPECT_EQ(DriftPath.index, 0);
     EXPECT_EQ(host.Pixel(512, 384), FrameColour(FIXTURE_CENTRE_INDEX));
 }
+
+TEST_F(FrameCycleTest, AStillClockCopiesNothingBetweenSecondsAndOnlyTheClockWhenTheHandsMove) {
+    StartSaver(1024, 768, "[Main]\r\nMoveClock = 0\r\n");
+    Paint();
+    const host::Rect clock{512 - 179, 384 - 177, 360, 355};
+    int copies = 0;
+    int seconds = 0;
+    _dostime_t before;
+    _dos_gettime(&before);
+    // Four seconds of ticks, 30 ms apart.
+    for (int frame = 0; frame < 134; ++frame) {
+        host::Event event;
+        host.WaitEvent(&event, Now() + 30);
+        _dostime_t now;
+        _dos_gettime(&now);
+        bool moved = now.second != before.second;
+        seconds += moved;
+        before = now;
+        host.Flushed().clear();
+        Tick();
+        // The first tick after the paint copies whatever it shows.
+        if (frame > 0) {
+            EXPECT_EQ(host.Flushed().size(), moved ? 1u : 0u) << "frame " << frame;
+        }
+        copies += int(host.Flushed().size());
+        for (const host::Rect& r : host.Flushed()) {
+            EXPECT_TRUE(r.x == clock.x && r.y == clock.y && r.width == clock.width && r.height == clock.height);
+        }
+        if (moved) {
+            EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(seconds, 4);
+    EXPECT_LE(copies, seconds + 1);
+}
+
+// A repaint asked for, a window's uncovering and a change of the alarm
+// hand reach the screen within the second, though the clock stands still.
+struct StillChange {
+    const char* name;
+    std::function<void(host::HeadlessHost&)> act;
+};
+
+class StillClockChangeTest : public FrameCycleTest, public ::testing::WithParamInterface<StillChange> {};
+
+TEST_P(StillClockChangeTest, ReachesTheScreenThoughTheTimeStandsStill) {
+    StartSaver(800, 600, "[Main]\r\nMoveClock = 0\r\nKeysPermitted = 1\r\nAlarmOn = 1\r\nAlarmHrs = 3\r\n");
+    Paint();
+    Tick();
+    Tick();
+    // Something else on the screen's clock, as a window above it would leave.
+    HDC screen = GetDC(MainWindow);
+    PatBlt(screen, 400, 300, 8, 8, WHITENESS);
+    ReleaseDC(MainWindow, screen);
+    host.Flushed().clear();
+    GetParam().act(host);
+    MSG msg;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    Tick();
+    EXPECT_FALSE(host.Flushed().empty());
+    EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0) << "the mark is covered, the alarm hand where it now points";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillClockChangeTest,
+    ::testing::Values(StillChange{"RepaintAsked",
+                                  [](host::HeadlessHost&) {
+                                      InvalidateRect(MainWindow, nullptr, TRUE);
+                                  }},
+                      StillChange{"WindowUncovered",
+                                  [](host::HeadlessHost& h) { h.Expose(h.Now()); }},
+                      StillChange{"AlarmHandMoved",
+                                  [](host::HeadlessHost&) {
+                                      SendMessage(MainWindow, WM_KEYDOWN, VK_ADD, 0);
+                                  }}),
+    [](const ::testing::TestParamInfo<StillChange>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCycleTest, APaintFrameReachesTheScreenOnlyInsideTheUpdateRegionYetUsesUpTheList) {
     StartSaver(800, 600, "[Main]\r\nMoveClock = 0\r\n");
@@ -231,17 +336,105 @@ TEST_F(FrameCycleTest, TheDriftIndexWrapsFromTheLastPointToTheFirst) {
     EXPECT_EQ(DriftPath.index, 0);
 }
 
-TEST_F(FrameCycleTest, ASizeMessageAfterTheSetUpChangesNothing) {
+TEST_F(FrameCycleTest, ASizeMessageOfTheSameSizeAfterTheSetUpChangesNothing) {
     StartSaver(800, 600);
     HDC dc = FrameBuffer.hdc;
     BYTE* bits = FrameBuffer.bits;
     HPALETTE palette = FrameBuffer.hPalette;
-    SendMessage(MainWindow, WM_SIZE, 0, MAKELPARAM(320, 200));
+    SendMessage(MainWindow, WM_SIZE, 0, MAKELPARAM(800, 600));
     EXPECT_EQ(FrameBuffer.hdc, dc);
     EXPECT_EQ(FrameBuffer.bits, bits);
     EXPECT_EQ(FrameBuffer.hPalette, palette);
     EXPECT_EQ(FrameBuffer.info.bmiHeader.biWidth, 800);
     EXPECT_EQ(FrameBuffer.info.bmiHeader.biHeight, -600);
+}
+
+struct ResizeCase {
+    int fromWidth, fromHeight, toWidth, toHeight;
+    const char* settings;
+};
+
+class ScreenResizeTest : public FrameCycleTest, public ::testing::WithParamInterface<ResizeCase> {
+protected:
+    // Lets USER take the host's scripted events without running a frame.
+    void TakeHostEvents() {
+        MSG msg;
+        PeekMessage(&msg, MainWindow, WM_USER, WM_USER, PM_NOREMOVE);
+    }
+};
+
+// The host resizes its screen as xrandr would: the saver's window follows
+// through SetWindowPos and WM_SIZE, the screen is black at once, and the
+// next paint shows the background and the clock centred on the new screen,
+// with nothing left of the old picture.
+TEST_P(ScreenResizeTest, TheWindowFollowsTheScreenBlackAtOnceThenCentredAnew) {
+    const ResizeCase& c = GetParam();
+    StartSaver(c.fromWidth, c.fromHeight, c.settings);
+    Paint();
+    for (int frame = 0; frame < 5; ++frame) Tick();
+    HDC dc = FrameBuffer.hdc;
+    HPALETTE palette = FrameBuffer.hPalette;
+
+    host.ResizeScreenAt(Now(), c.toWidth, c.toHeight);
+    TakeHostEvents();
+    W = c.toWidth;
+    H = c.toHeight;
+    RECT client;
+    GetClientRect(MainWindow, &client);
+    EXPECT_EQ(client.right, c.toWidth) << "SetWindowPos resized the saver's window";
+    EXPECT_EQ(client.bottom, c.toHeight);
+    EXPECT_EQ(ScreenWidth, c.toWidth);
+    EXPECT_EQ(ScreenHeight, c.toHeight);
+    EXPECT_EQ(FrameBuffer.info.bmiHeader.biWidth, c.toWidth) << "WM_SIZE rebuilt the frame buffer";
+    EXPECT_EQ(std::abs(FrameBuffer.info.bmiHeader.biHeight), c.toHeight);
+    EXPECT_EQ(FrameBuffer.hdc, dc) << "the device context and the palette stay";
+    EXPECT_EQ(FrameBuffer.hPalette, palette);
+    int lit = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) lit += host.Pixel(x, y) != 0;
+    }
+    EXPECT_EQ(lit, 0) << "the whole new screen black before the next paint";
+
+    int index = DriftPath.index;
+    Paint();
+    EXPECT_EQ(ScreenMismatches(ClockAt(index)), 0);
+    if (!Settings.MoveClock) {
+        EXPECT_EQ(host.Pixel(W / 2, H / 2), FrameColour(FIXTURE_CENTRE_INDEX)) << "the hands' centre at the new centre";
+    }
+    for (int frame = 1; frame < 20; ++frame) {
+        index = DriftPath.index;
+        Tick();
+        POINT clock = ClockAt(index);
+        EXPECT_EQ(ScreenMismatches(clock), 0) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScreenResizeTest,
+    ::testing::Values(ResizeCase{1024, 768, 1280, 960, "[Main]\r\nMoveClock = 0\r\n"},
+                      ResizeCase{1024, 768, 640, 480, "[Main]\r\nMoveClock = 0\r\n"},
+                      ResizeCase{800, 600, 1280, 720, "[Main]\r\nMoveClock = 1\r\n"},
+                      ResizeCase{1280, 960, 700, 900, "[Main]\r\nMoveClock = 1\r\n"}));
+
+TEST_F(FrameCycleTest, TheDriftPathSpansTheNewScreen) {
+    StartSaver(800, 600);
+    host.ResizeScreenAt(Now(), 1600, 1200);
+    MSG msg;
+    PeekMessage(&msg, MainWindow, WM_USER, WM_USER, PM_NOREMOVE);
+    int16_t left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < DriftPath.count; ++i) {
+        left = std::min(left, DriftPath.x[i]);
+        right = std::max(right, DriftPath.x[i]);
+        top = std::min(top, DriftPath.y[i]);
+        bottom = std::max(bottom, DriftPath.y[i]);
+    }
+    // To within a pixel of the new screen's edges, never past them.
+    EXPECT_GE(right, (1600 - 360) / 2 - 1);
+    EXPECT_LE(right, (1600 - 360) / 2);
+    EXPECT_EQ(left, -right);
+    EXPECT_GE(bottom, (1200 - 355) / 2 - 1);
+    EXPECT_LE(bottom, (1200 - 355) / 2);
+    EXPECT_EQ(top, -bottom);
 }
 
 TEST_F(FrameCycleTest, PaletteEntriesZeroAndLastAreBlackAndWhiteWhateverThePictureHolds) {
@@ -278,6 +471,45 @@ TEST_F(FrameCycleTest, PaletteEntriesZeroAndLastAreBlackAndWhiteWhateverThePictu
         EXPECT_EQ(host.Pixel(i, 0), FrameColour(i)) << "index " << i;
     }
 }
+
+struct CoverCase {
+    const char* name;
+    std::vector<DirtyRect> listed;
+    std::vector<host::Rect> sent;
+};
+
+class FlushCoverTest : public FrameCycleTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(FlushCoverTest, SendsEachRectangleCutToTheScreenAndOverlappingOnesAsOne) {
+    StartSaver(640, 480);
+    Paint();
+    ClearDirtyRects();
+    for (const DirtyRect& r : GetParam().listed) PushDirtyRect(r.x, r.y, r.width, r.height);
+    host.Flushed().clear();
+    HDC dc = GetDC(MainWindow);
+    FlushDirtyRects(dc);
+    ReleaseDC(MainWindow, dc);
+    EXPECT_EQ(DirtyRectList.count, 0);
+    const std::vector<host::Rect>& sent = host.Flushed();
+    ASSERT_EQ(sent.size(), GetParam().sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const host::Rect& want = GetParam().sent[i];
+        EXPECT_TRUE(sent[i].x == want.x && sent[i].y == want.y && sent[i].width == want.width &&
+                    sent[i].height == want.height)
+            << i << ": " << sent[i].x << "," << sent[i].y << " " << sent[i].width << "x" << sent[i].height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FlushCoverTest,
+    ::testing::Values(
+        CoverCase{"APixelApart", {{100, 50, 360, 355}, {101, 52, 360, 355}}, {{100, 50, 361, 357}}},
+        CoverCase{"OneInsideTheOther", {{0, 0, 640, 480}, {140, 62, 360, 355}}, {{0, 0, 640, 480}}},
+        CoverCase{"FarApart", {{0, 0, 10, 10}, {600, 400, 10, 10}}, {{0, 0, 10, 10}, {600, 400, 10, 10}}},
+        CoverCase{"CornersThatBarelyTouch", {{0, 0, 100, 100}, {90, 90, 100, 100}}, {{0, 0, 100, 100}, {90, 90, 100, 100}}},
+        CoverCase{"CutToTheScreen", {{-30, 400, 100, 200}}, {{0, 400, 70, 80}}},
+        CoverCase{"EmptyOrOffTheScreen", {{10, 10, 0, 5}, {700, 10, 20, 20}, {-50, -50, 40, 40}}, {}}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCycleTest, ARealisationThatChangesNothingReturnsZeroAndDoesNotRepaint) {
     StartSaver(640, 480);

@@ -1,5 +1,16 @@
 // The seam between the platform stand-in and the machine. Only the hosts
 // (sdl/, headless/) know what lies below it; win16/ calls nothing else.
+//
+// When the desktop changes under a full-screen surface (the screen resized,
+// a monitor added, removed or moved, the framework's window resized), the
+// host first re-lays what it owns: the black windows of the other monitors,
+// its window over the primary one, the surface and its scale. The
+// framebuffer it handed out then has its new size and is all black, and
+// ScreenSize answers that size; only then does WaitEvent report one Resized
+// event. USER answers it as Windows answers a new screen size: it resizes
+// the full-screen window with SetWindowPos, which sends WM_SIZE and
+// repaints, so the program's own WM_SIZE rebuilds whatever depends on the
+// size. There is no second way for a size to reach the program.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +42,7 @@ enum class EventType : uint8_t {
     Exposed,      // the host lost what was on screen; everything needs repainting
     Quit,         // a termination signal
     CloseAsked,   // the desktop's close button or the window manager's close request
+    Resized,      // a full-screen surface has a new size (width x height), as told at the top
 };
 
 enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
@@ -43,6 +55,7 @@ struct Event {
     char ch = 0;
     uint8_t modifiers = 0;  // Modifier bits held when the event happened
     bool repeat = false;    // a key held down, auto-repeating
+    int width = 0, height = 0;  // Resized: the surface's new size in framebuffer pixels
 };
 
 struct PcmFormat {
@@ -98,6 +111,10 @@ public:
     // stay alive until the sound ends or is stopped. Replaces any sound playing.
     virtual bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) = 0;
     virtual void StopSound() = 0;
+    // True once the output device of the sound playing now has failed (its
+    // sound server went away, its file filled the disk): the sound is heard
+    // no more. False while it plays, and after StopSound.
+    virtual bool SoundFailed() = 0;
     // Waits until a sound played without loop has been heard to its end,
     // then lets go of its samples as StopSound does; a looping sound is
     // stopped at once.

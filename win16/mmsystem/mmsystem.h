@@ -16,4 +16,9 @@
 // is ignored; with it the call returns at once and the image must stay in
 // memory until the sound ends or is stopped.
 BOOL sndPlaySound(LPCSTR sound, UINT flags);
+// Not a call of Windows 3.1, whose sound card stays put under a running
+// program: TRUE once the output device of the sound sndPlaySound started has
+// failed, so that it is heard no more; FALSE while it plays, after it ended
+// and after the stop request.
+BOOL SoundDeviceFailed();
 UINT waveOutGetNumDevs();

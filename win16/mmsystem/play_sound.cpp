@@ -17,12 +17,15 @@ bool soundPlaying = false;
 bool soundLoops = false;
 uint32_t soundEndsAt = 0;
 
-bool StillPlaying() {
+bool WithinSound() {
     if (!soundPlaying) {
         return false;
     }
     return soundLoops || static_cast<int32_t>(host::Current().Now() - soundEndsAt) < 0;
 }
+
+// A sound whose device failed is heard no more, so it plays no longer.
+bool StillPlaying() { return WithinSound() && !host::Current().SoundFailed(); }
 
 void Stop() {
     host::Current().StopSound();
@@ -71,6 +74,8 @@ bool ReadFileImage(LPCSTR name, std::vector<uint8_t>* image) {
 }
 
 }  // namespace
+
+BOOL SoundDeviceFailed() { return WithinSound() && host::Current().SoundFailed(); }
 
 BOOL sndPlaySound(LPCSTR sound, UINT flags) {
     if (sound == nullptr) {

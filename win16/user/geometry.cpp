@@ -160,6 +160,14 @@ void ExposeWindow(HWND window, const gdi::Region& screenRegion) {
     w->erase = true;
 }
 
+void ExposeEverything() {
+    std::vector<HWND> all;
+    for (auto& [handle, w] : windows().windows) all.push_back(HWND(handle));
+    for (HWND h : all) {
+        if (Window* w = Find(h)) ExposeWindow(h, VisibleRegion(*w, false));
+    }
+}
+
 }  // namespace user
 
 void ClientToScreen(HWND window, POINT* point) {

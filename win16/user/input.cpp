@@ -242,20 +242,18 @@ void TakeHostEvent(const host::Event& e) {
         case host::EventType::FocusLost:
             HostFocusChanged(e.type == host::EventType::FocusGained);
             break;
-        case host::EventType::Exposed: {
-            std::vector<HWND> all;
-            for (auto& [handle, w] : windows().windows) all.push_back(HWND(handle));
-            for (HWND h : all) {
-                if (Window* w = Find(h)) ExposeWindow(h, VisibleRegion(*w, false));
-            }
+        case host::EventType::Exposed:
+            ExposeEverything();
             break;
-        }
         case host::EventType::Quit:
             windows().terminating = true;
             PostQuitMessage(0);
             break;
         case host::EventType::CloseAsked:
             CloseAskedByHost();
+            break;
+        case host::EventType::Resized:
+            SurfaceResized(e.width, e.height);
             break;
     }
 }

@@ -131,6 +131,7 @@ void OpenSurfaceFor(HWND window) {
     w = Find(window);
     if (fb && w) {
         s.surfaceWindow = window;
+        s.surfaceFullScreen = fullScreen;
         GiveSurfaceIcon(*w);
     }
     if (fb && w && !fullScreen) {
@@ -141,6 +142,16 @@ void OpenSurfaceFor(HWND window) {
         if (w->sizeSent) SendMove(window);
     }
     UpdatePointer();
+}
+
+void SurfaceResized(int width, int height) {
+    WindowSystem& s = windows();
+    if (s.surfaceFullScreen && Find(s.surfaceWindow) && width > 0 && height > 0) {
+        SetWindowPos(s.surfaceWindow, HWND(), 0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The host's framebuffer came back black: nothing of what it showed is left.
+    ExposeEverything();
 }
 
 }  // namespace user

@@ -60,6 +60,7 @@ struct WindowSystem {
     bool appActive = false;
     bool surfaceTried = false;
     HWND surfaceWindow;  // the window the host surface opened for
+    bool surfaceFullScreen = false;  // that surface covers the screen
     bool terminating = false;
     bool saverRunning = false;  // SPI_SCREENSAVERRUNNING
     bool grabHeld = false;      // the host said both grabs hold
@@ -100,6 +101,8 @@ void ExposeChanges(const Snapshot& before, const std::vector<HWND>& moved);
 // Invalidates the window's part of a screen region: the non-client part is
 // repainted at once, the client part added to the update region.
 void ExposeWindow(HWND window, const gdi::Region& screenRegion);
+// Every window, as when the host lost what the screen showed.
+void ExposeEverything();
 
 // Z-order of top-level windows.
 void PlaceTopLevel(HWND window, HWND insertAfter);
@@ -108,6 +111,9 @@ void PlaceTopLevel(HWND window, HWND insertAfter);
 void OpenSurfaceFor(HWND window);
 // Tells the host the icon the desktop shows for the window's surface.
 void GiveSurfaceIcon(const Window& window);
+// The host's full-screen surface has a new size: its window is resized to
+// it as by SetWindowPos, and everything is painted again.
+void SurfaceResized(int width, int height);
 
 // Activation and focus.
 void ActivateWindow(HWND window, bool byClick);

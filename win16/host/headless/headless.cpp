@@ -120,6 +120,24 @@ void HeadlessHost::Expose(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Expos
 void HeadlessHost::QuitAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::Quit)); }
 void HeadlessHost::AskToCloseAt(uint32_t atMs) { Push(atMs, MakeEvent(EventType::CloseAsked)); }
 
+void HeadlessHost::ResizeScreenAt(uint32_t atMs, int width, int height) {
+    Event e = MakeEvent(EventType::Resized);
+    e.width = width;
+    e.height = height;
+    Push(atMs, e);
+}
+
+void HeadlessHost::TakeResize(Event* event) {
+    screenWidth_ = event->width;
+    screenHeight_ = event->height;
+    if (!fullScreen_ || pixels_.empty()) return;
+    pixels_.assign(static_cast<size_t>(event->width) * event->height, 0);
+    framebuffer_.pixels = pixels_.data();
+    framebuffer_.width = event->width;
+    framebuffer_.height = event->height;
+    framebuffer_.pitch = event->width;
+}
+
 uint32_t HeadlessHost::Pixel(int x, int y) const {
     if (pixels_.empty() || x < 0 || y < 0 || x >= framebuffer_.width || y >= framebuffer_.height) {
         return 0;
@@ -142,6 +160,7 @@ Framebuffer* HeadlessHost::OpenSurface(SurfaceKind kind, int width, int height, 
         return nullptr;
     }
     surfaces_.push_back(SurfaceRecord{kind, width, height, caption ? caption : "", 0, {}});
+    fullScreen_ = kind == SurfaceKind::FullScreen;
     pixels_.assign(static_cast<size_t>(width) * height, 0);
     framebuffer_.pixels = pixels_.data();
     framebuffer_.width = width;
@@ -171,6 +190,7 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
         script_.pop_front();
         if (NotBefore(next.at, now_)) now_ = next.at;
         *event = next.event;
+        if (event->type == EventType::Resized) TakeResize(event);
         if (event->type == EventType::MouseMove || event->type == EventType::ButtonDown ||
             event->type == EventType::ButtonUp) {
             pointerX_ = event->x;
@@ -236,12 +256,16 @@ bool HeadlessHost::Play(const PcmFormat& format, const void*, size_t bytes, bool
     uint64_t bytesPerSecond = static_cast<uint64_t>(format.rate) * format.channels * (format.bits / 8);
     soundOnce_ = !playFails_ && !loop && bytesPerSecond > 0;
     if (soundOnce_) soundEndsAt_ = now_ + static_cast<uint32_t>(bytes * 1000 / bytesPerSecond);
+    soundPlaying_ = !playFails_;
+    soundFailed_ = false;
     return !playFails_;
 }
 
 void HeadlessHost::StopSound() {
     sounds_.push_back(SoundCall{false, PcmFormat{0, 0, 0}, 0, false});
     soundOnce_ = false;
+    soundPlaying_ = false;
+    soundFailed_ = false;
 }
 
 void HeadlessHost::FinishSound() {

@@ -48,6 +48,9 @@ public:
     void SetAutoCloseMessageBoxes(bool autoClose) { autoCloseBoxes_ = autoClose; }
     void SetAudioDevices(int count) { audioDevices_ = count; }
     void SetPlayFails(bool fails) { playFails_ = fails; }
+    // The device of the sound playing now fails, as a sound server that goes
+    // away; the next Play starts on a sound device again.
+    void FailSound() { soundFailed_ = soundPlaying_; }
     // As if a window manager ran, which frames desktop surfaces.
     void SetWindowManager(bool running) { windowManager_ = running; }
     // The next `count` requests for the grab are refused, as when another
@@ -71,6 +74,10 @@ public:
     void QuitAt(uint32_t atMs);
     // The close button of the desktop surface clicked.
     void AskToCloseAt(uint32_t atMs);
+    // The screen takes a new size, as after xrandr: when the time comes the
+    // screen and an open full-screen surface change size, the surface all
+    // black, and a Resized event follows.
+    void ResizeScreenAt(uint32_t atMs, int width, int height);
 
     // Reading back.
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBB; 0 outside the surface
@@ -109,6 +116,7 @@ public:
     int AudioDevices() override { return audioDevices_; }
     bool Play(const PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    bool SoundFailed() override { return soundFailed_; }
     // Moves the virtual clock to the end of a sound played once.
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
@@ -116,6 +124,8 @@ public:
 
 private:
     void PushButtonEvent(uint32_t atMs, EventType type, int x, int y, uint8_t button);
+    // A Resized event taken from the script: the screen and the surface first.
+    void TakeResize(Event* event);
     struct Scheduled {
         uint32_t at;
         Event event;
@@ -131,6 +141,8 @@ private:
     int audioDevices_ = 1;
     int connectCalls_ = 0;
     bool soundOnce_ = false;  // a sound played without loop, until it is stopped
+    bool soundPlaying_ = false;  // Play succeeded and no StopSound since
+    bool soundFailed_ = false;
     uint32_t soundEndsAt_ = 0;
     uint32_t sleepingWaits_ = 0;
     std::vector<int> pixelScalesAsked_;
@@ -143,6 +155,7 @@ private:
     std::vector<uint32_t> pixels_;
     Framebuffer framebuffer_;
     std::vector<SurfaceRecord> surfaces_;
+    bool fullScreen_ = false;  // the surface last opened covers the screen
     std::vector<Rect> flushed_;
     std::vector<SoundCall> sounds_;
     std::vector<MessageRecord> messages_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "win16/host/sdl/sdl_host_class.h"
@@ -28,7 +29,13 @@ void FillFromSound(void* userdata, Uint8* out, int length) {
     }
 }
 
-bool AudioReady() { return SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+bool AudioReady() {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        return true;
+    }
+    QuietSoundLibraries();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 SDL_AudioSpec AudioFormatFor(const host::PcmFormat& format) {
     SDL_AudioSpec wanted{};
@@ -41,7 +48,9 @@ SDL_AudioSpec AudioFormatFor(const host::PcmFormat& format) {
 
 }  // namespace
 
-int SdlHostObject::AudioDevices() {
+namespace {
+
+int CountDevices(SDL_AudioDeviceID open) {
     if (!AudioReady()) {
         return 0;
     }
@@ -50,7 +59,7 @@ int SdlHostObject::AudioDevices() {
         return count;
     }
     // Some drivers list nothing yet still have a default device: try it.
-    if (audioDevice_) {
+    if (open) {
         return 1;
     }
     SDL_AudioSpec want = AudioFormatFor(host::PcmFormat{22050, 1, 8});
@@ -60,6 +69,18 @@ int SdlHostObject::AudioDevices() {
     }
     SDL_CloseAudioDevice(probe);
     return 1;
+}
+
+}  // namespace
+
+int SdlHostObject::AudioDevices() {
+    int count = CountDevices(audioDevice_);
+    if (count == 0 && !noSoundSaid_) {
+        // The saver asks at every alarm; the user needs to hear it once.
+        noSoundSaid_ = true;
+        std::fputs("tindo: there is no sound device to ring the alarm on; the alarm shows in colour instead\n", stderr);
+    }
+    return count;
 }
 
 bool SdlHostObject::Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) {
@@ -107,6 +128,12 @@ void SdlHostObject::FinishSound() {
         SDL_Delay(buffer);
     }
     StopSound();
+}
+
+bool SdlHostObject::SoundFailed() {
+    // SDL stops a device whose output fails; one that plays on reads as
+    // playing, never as stopped.
+    return audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlHostObject::StopSound() {

@@ -17,6 +17,10 @@ namespace sdl_host {
 // The SDL event type that only wakes a waiting WaitEvent (a signal arrived).
 uint32_t WakeEventType();
 
+// Keeps the sound libraries SDL loads from writing to standard error; call
+// before SDL first looks for a sound device.
+void QuietSoundLibraries();
+
 // What the audio callback reads; it lives as long as the device is open.
 struct PlayingSound {
     const uint8_t* data = nullptr;
@@ -47,6 +51,7 @@ public:
     int AudioDevices() override;
     bool Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) override;
     void StopSound() override;
+    bool SoundFailed() override;
     void FinishSound() override;
     void MessageShown(const char* caption, const char* text) override;
     void SetPixelScale(int asked) override;
@@ -112,6 +117,7 @@ private:
     SDL_AudioSpec audioSpec_{};  // what the open device plays
     uint32_t soundStartedAt_ = 0;
     PlayingSound sound_;
+    bool noSoundSaid_ = false;
 };
 
 }  // namespace sdl_host
