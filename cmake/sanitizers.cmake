@@ -2,7 +2,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (TINDO_SANITIZE), and the
 # libFuzzer targets of tests/fuzz on top of it (TINDO_FUZZ, clang only).
 # scripts/test-sanitized makes this build in build-asan and runs it.
+# ThreadSanitizer (TINDO_TSAN) cannot share a program with AddressSanitizer,
+# so scripts/test-tsan makes a build of its own in build-tsan.
 option(TINDO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TINDO_TSAN "Build with ThreadSanitizer" OFF)
 option(TINDO_FUZZ "Build the libFuzzer targets (needs clang; implies TINDO_SANITIZE)" OFF)
 
 if(TINDO_FUZZ)
@@ -22,4 +25,12 @@ if(TINDO_SANITIZE)
         # link libFuzzer's main.
         add_compile_options(-fsanitize=fuzzer-no-link)
     endif()
+endif()
+
+if(TINDO_TSAN)
+    if(TINDO_SANITIZE)
+        message(FATAL_ERROR "TINDO_TSAN and TINDO_SANITIZE need builds of their own")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()

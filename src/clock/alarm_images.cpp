@@ -24,6 +24,11 @@ void KeepAlarmPictures() {
     KeepPicture(AlarmClockName);
 }
 
+void ReportAlarmColours(LPCSTR screenName) {
+    ReportUnsharedColours(screenName, AlarmBackgroundName);
+    ReportUnsharedColours(screenName, AlarmClockName);
+}
+
 void SwapAlarmImages(int16_t alarm) {
     if (alarm == 1) {
         SavedBackground = Background;

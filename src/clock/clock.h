@@ -35,6 +35,9 @@ void SignalAlarm(int16_t match);
 // At start-up: reads the yellow pictures once for the whole run, so that an
 // alarm hours later shows them as they were when the saver started.
 void KeepAlarmPictures();
+// At start-up: says on standard error when a yellow picture will not show
+// its own colours, the screen's being those of screenName's picture.
+void ReportAlarmColours(LPCSTR screenName);
 // alarm 1 puts the yellow pictures in place, 0 the normal ones back.
 void SwapAlarmImages(int16_t alarm);
 

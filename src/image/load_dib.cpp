@@ -23,15 +23,25 @@ const char* Instead(LPCSTR name) {
                                                    : "there is no built-in picture of that name";
 }
 
-HGLOBAL LoadResourcePicture(LPCSTR name, image::Depth depth) {
+// The program's BITMAP resource of the name; 0 with read telling whether
+// there was one to read and why holding the reason.
+HGLOBAL ReadResourcePicture(LPCSTR name, image::Depth depth, bool* read, image::Refusal* why) {
+    *read = false;
     HRSRC resource = FindResource(Instance, name, RT_BITMAP);
     if (!resource) return HGLOBAL();
     HFILE file = AccessResource(Instance, resource);
     if (file == HFILE_ERROR) return HGLOBAL();
-    image::Refusal why;
-    HGLOBAL block = image::ReadPicture(file, depth, &why);
+    *read = true;
+    HGLOBAL block = image::ReadPicture(file, depth, why);
     _lclose(file);
-    if (!block) std::fprintf(stderr, "tindo: the built-in picture %s is refused: %s\n", name, why.text);
+    return block;
+}
+
+HGLOBAL LoadResourcePicture(LPCSTR name, image::Depth depth) {
+    bool read = false;
+    image::Refusal why;
+    HGLOBAL block = ReadResourcePicture(name, depth, &read, &why);
+    if (!block && read) std::fprintf(stderr, "tindo: the built-in picture %s is refused: %s\n", name, why.text);
     return block;
 }
 
@@ -95,6 +105,23 @@ HGLOBAL image::LoadPicture(LPCSTR name, Depth depth) {
                      unsigned(ofstruct.nErrCode), Instead(name));
     }
     return LoadResourcePicture(name, depth);
+}
+
+HGLOBAL image::FindPictureQuietly(LPCSTR name, Depth depth, char* where, size_t size) {
+    OFSTRUCT ofstruct;
+    Refusal why;
+    HFILE file = OpenInstallFile(name, &ofstruct, OF_READ);
+    if (file != HFILE_ERROR) {
+        HGLOBAL block = ReadPicture(file, depth, &why);
+        _lclose(file);
+        if (block) {
+            std::snprintf(where, size, "the picture file %s", ofstruct.szPathName);
+            return block;
+        }
+    }
+    std::snprintf(where, size, "the built-in picture %s", name);
+    bool read = false;
+    return ReadResourcePicture(name, depth, &read, &why);
 }
 
 HGLOBAL LoadDib(LPCSTR name) { return image::LoadPicture(name, image::Depth::Any); }

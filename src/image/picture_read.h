@@ -35,6 +35,11 @@ HGLOBAL ReadPicture(HFILE file, Depth depth, Refusal* why);
 // reported on standard error and the built-in picture of the name is taken.
 HGLOBAL LoadPicture(LPCSTR name, Depth depth);
 
+// The picture LoadPicture would take for the name, read again without a
+// word and without the kept copies; where says "the picture file PATH" or
+// "the built-in picture NAME".
+HGLOBAL FindPictureQuietly(LPCSTR name, Depth depth, char* where, size_t size);
+
 // A new block holding the kept picture of the name (KeepPicture); found
 // tells whether the name is kept, the block may still be 0 when it was
 // neither a file nor a built-in picture, or when memory ran out.

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr const char* BackgroundName = "b.bmp";  // the screen's colours come from it
+constexpr const char* ClockName = "clock.bmp";
+
 enum class Mode { Configuration, Saver, DebugSaver };
 
 // The second character of the command line picks the mode; the first, the
@@ -105,8 +108,10 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
     KeepAlarmPictures();
     // Left null when there is no memory for an object; the frame buffer's
     // set-up and the drift path then end the saver.
-    Background = new (std::nothrow) BackgroundImage("b.bmp", ScreenWidth, ScreenHeight, 0);
-    ClockSprite = new (std::nothrow) SpriteImage("clock.bmp", 0);
+    Background = new (std::nothrow) BackgroundImage(BackgroundName, ScreenWidth, ScreenHeight, 0);
+    ClockSprite = new (std::nothrow) SpriteImage(ClockName, 0);
+    ReportUnsharedColours(BackgroundName, ClockName);
+    ReportAlarmColours(BackgroundName);
 
     PictureWidth = 640;
     PictureHeight = 480;

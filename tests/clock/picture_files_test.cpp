@@ -2,6 +2,8 @@
 // pair is made hours later, at the alarm minute: a file removed or replaced
 // in between changes nothing until the saver starts again.
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "src/clock/clock.h"
 #include "src/clock/testing.h"
@@ -74,5 +76,55 @@ TEST_F(PictureFilesTest, AFileRemovedOrReplacedWhileTheSaverRunsChangesNothingUn
     EXPECT_EQ(BlockPixel(Background->dib, ScreenWidth / 2, ScreenHeight / 2), kFaceIndex) << "the new balarm.bmp";
     EXPECT_NE(BlockPixel(ClockSprite->dib, 15, 15), kAlarmFaceIndex) << "the built-in clock2.bmp";
 }
+
+// A picture whose pixels the screen shows in other colours than its own is
+// named once when the saver starts: the screen's colours are b.bmp's.
+struct ColourCase {
+    const char* what;
+    const char* file;
+    int index;          // the entry given another red
+    const char* named;  // nullptr: nothing is said
+};
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.what; }
+
+const ColourCase ColourCases[] = {
+    {"the clock's face", "clock.bmp", kFaceIndex, "clock.bmp"},
+    {"the alarm clock's face", "clock2.bmp", kAlarmFaceIndex, "clock2.bmp"},
+    {"the alarm background", "balarm.bmp", 127, "balarm.bmp"},
+    {"the background where the clock is drawn", "b.bmp", kFaceIndex, "clock.bmp"},
+    {"an entry no pixel uses", "clock.bmp", 200, nullptr},
+    {"black, shown black whatever the table says", "clock.bmp", 0, nullptr},
+    {"white, shown white whatever the table says", "clock2.bmp", 255, nullptr},
+};
+
+class ColourNoteTest : public PictureFilesTest, public testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourNoteTest, APictureShownInColoursNotItsOwnIsNamedOnceAtStart) {
+    const ColourCase& c = GetParam();
+    {
+        std::fstream file(dir + "/" + c.file, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(14 + 40 + 4 * c.index + 2);
+        file.put(char(7));
+    }
+    testing::internal::CaptureStderr();
+    Start("AlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nSoundOff=1\r\n", 7, 29, 58);
+    Frames(70);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(AlarmRinging, 1) << "the alarm's pictures were made, and said nothing more";
+    if (!c.named) {
+        EXPECT_EQ(said, "");
+        return;
+    }
+    EXPECT_EQ(said, "tindo: the picture file " + dir + "/" + c.named + " has other colours than the picture file " +
+                        dir + "/b.bmp; the screen takes all its colours from b.bmp, so " + c.named +
+                        " is shown in those\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ColourNoteTest, testing::ValuesIn(ColourCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "win16/host/sdl/scale.h"
@@ -18,7 +19,9 @@ class ChooseScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ChooseScaleTest, KeepsAtLeast1280By960OrWhatIsAsked) {
     const ScaleCase& c = GetParam();
-    EXPECT_EQ(ChooseScale(c.width, c.height, c.asked), c.scale) << c.width << "x" << c.height << " asked " << c.asked;
+    sdl_host::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
+    EXPECT_EQ(chosen.up, c.scale) << c.width << "x" << c.height << " asked " << c.asked;
+    EXPECT_FALSE(chosen.Reduced());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,7 +33,110 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{3840, 2160, -3, 2},
                       // Forced, but never past one pixel left.
                       ScaleCase{1024, 768, 1, 1}, ScaleCase{3840, 2160, 1, 1}, ScaleCase{1024, 768, 3, 3},
-                      ScaleCase{1024, 768, 30000, 768}, ScaleCase{0, 0, 2, 1}));
+                      ScaleCase{1024, 768, 30000, 768}, ScaleCase{0, 0, 2, 1},
+                      // As large as the picture area: shown as it is.
+                      ScaleCase{640, 480, 0, 1}, ScaleCase{640, 480, 2, 2}));
+
+struct ReduceCase {
+    int width, height, asked, framebufferWidth, framebufferHeight;
+};
+
+class ReducedScaleTest : public ::testing::TestWithParam<ReduceCase> {};
+
+// A window smaller than the picture area in either direction gets a
+// framebuffer of its own shape that holds the whole picture area, whatever
+// factor is asked for.
+TEST_P(ReducedScaleTest, HoldsThePictureAreaInTheWindowsShape) {
+    const ReduceCase& c = GetParam();
+    sdl_host::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
+    ASSERT_TRUE(chosen.Reduced()) << c.width << "x" << c.height;
+    EXPECT_EQ(chosen.reducedWidth, c.framebufferWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(chosen.reducedHeight, c.framebufferHeight) << c.width << "x" << c.height;
+    EXPECT_GE(chosen.reducedWidth, sdl_host::PictureAreaWidth);
+    EXPECT_GE(chosen.reducedHeight, sdl_host::PictureAreaHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ReducedScaleTest,
+    ::testing::Values(ReduceCase{320, 240, 0, 640, 480}, ReduceCase{200, 150, 0, 640, 480},
+                      ReduceCase{320, 240, 3, 640, 480}, ReduceCase{639, 480, 0, 640, 481},
+                      ReduceCase{1000, 400, 0, 1200, 480}, ReduceCase{300, 900, 0, 640, 1920},
+                      ReduceCase{1, 1, 0, 640, 640},
+                      // A strange shape stops growing at four picture areas.
+                      ReduceCase{2000, 10, 0, 2560, 480}, ReduceCase{4, 3000, 0, 640, 1920}));
+
+TEST(ReducedRectTest, CoversEveryDisplayPixelTheRectangleTouches) {
+    const sdl_host::Reduction half{640, 480, 320, 240};
+    host::Rect whole = sdl_host::ReducedRect(half, host::Rect{0, 0, 640, 480});
+    EXPECT_EQ(whole.x, 0);
+    EXPECT_EQ(whole.y, 0);
+    EXPECT_EQ(whole.width, 320);
+    EXPECT_EQ(whole.height, 240);
+    // Odd edges reach into the display pixels they share with their neighbours.
+    host::Rect odd = sdl_host::ReducedRect(half, host::Rect{3, 5, 4, 1});
+    EXPECT_EQ(odd.x, 1);
+    EXPECT_EQ(odd.y, 2);
+    EXPECT_EQ(odd.width, 3);
+    EXPECT_EQ(odd.height, 1);
+    const sdl_host::Reduction third{640, 480, 200, 150};
+    host::Rect r = sdl_host::ReducedRect(third, host::Rect{100, 100, 10, 10});
+    EXPECT_EQ(r.x, 31);
+    EXPECT_EQ(r.y, 31);
+    EXPECT_EQ(r.x + r.width, 35);
+    EXPECT_EQ(r.y + r.height, 35);
+}
+
+TEST(ReduceBoxTest, HalvingAveragesEachTwoByTwoBlockPerChannel) {
+    // 4 x 2 onto 2 x 1.
+    const std::vector<uint32_t> from{0x000000, 0xFF0000, 0x00FF00, 0x00FF00,  //
+                                     0xFF0000, 0x0000FF, 0x00FF00, 0x00FF00};
+    std::vector<uint32_t> to(2, 0xEEEEEE);
+    sdl_host::ReduceBox(from.data(), 4, sdl_host::Reduction{4, 2, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
+    EXPECT_EQ(to[0], 0x800040u) << "two reds, a blue and a black: half red, a quarter blue, rounded";
+    EXPECT_EQ(to[1], 0x00FF00u);
+}
+
+TEST(ReduceBoxTest, AFractionalFactorWeighsThePixelsByTheirCoveredPart) {
+    // Three pixels onto two: each display pixel covers one and a half.
+    const std::vector<uint32_t> from{0x000000, 0x0000FF, 0x0000C0};
+    std::vector<uint32_t> to(2, 0);
+    sdl_host::ReduceBox(from.data(), 3, sdl_host::Reduction{3, 1, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
+    EXPECT_EQ(to[0], 0x000055u) << "(2 x 0 + 1 x 255) / 3";
+    EXPECT_EQ(to[1], 0x0000D5u) << "(1 x 255 + 2 x 192) / 3";
+}
+
+TEST(ReduceBoxTest, AFlatColourStaysItsColourAndOnlyTheRectangleIsWritten) {
+    const int fromWidth = 640, fromHeight = 480, toWidth = 200, toHeight = 150;
+    std::vector<uint32_t> from(static_cast<size_t>(fromWidth) * fromHeight, 0x336699);
+    const int pitch = toWidth + 5;
+    std::vector<uint32_t> to(static_cast<size_t>(pitch) * toHeight, 0xEE);
+    const host::Rect d{17, 9, 50, 40};
+    sdl_host::ReduceBox(from.data(), fromWidth, sdl_host::Reduction{fromWidth, fromHeight, toWidth, toHeight}, d,
+                        to.data() + d.y * pitch + d.x, pitch);
+    for (int y = 0; y < toHeight; ++y) {
+        for (int x = 0; x < pitch; ++x) {
+            bool inside = x >= d.x && x < d.x + d.width && y >= d.y && y < d.y + d.height;
+            ASSERT_EQ(to[static_cast<size_t>(y) * pitch + x], inside ? 0x336699u : 0xEEu) << x << "," << y;
+        }
+    }
+}
+
+TEST(ReduceBoxTest, AOnePixelLineIsKeptFaintlyNotDropped) {
+    // A white column one pixel wide in 640 x 480, reduced to 200 x 150: a
+    // filter that drops columns would lose it in two of every three places.
+    std::vector<uint32_t> from(640 * 480, 0);
+    for (int x = 0; x < 640; x += 7) {
+        std::vector<uint32_t> line(from.size(), 0);
+        for (int y = 0; y < 480; ++y) line[static_cast<size_t>(y) * 640 + x] = 0xFFFFFF;
+        std::vector<uint32_t> to(200 * 150, 0);
+        sdl_host::ReduceBox(line.data(), 640, sdl_host::Reduction{640, 480, 200, 150}, host::Rect{0, 0, 200, 150},
+                            to.data(), 200);
+        uint32_t brightest = 0;
+        for (int X = 0; X < 200; ++X) brightest = std::max(brightest, to[static_cast<size_t>(75) * 200 + X] & 0xFF);
+        EXPECT_GE(brightest, 0x28u) << "column " << x;
+        EXPECT_LE(brightest, 0x52u) << "column " << x;
+    }
+}
 
 TEST(UnscaleTest, RoundsTowardsMinusInfinitySoOutsideStaysOutside) {
     EXPECT_EQ(Unscale(5, 2), 2);

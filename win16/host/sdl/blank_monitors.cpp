@@ -19,16 +19,38 @@ bool Covers(const SDL_Rect& outer, const Monitor& m) {
            m.y + m.height <= outer.y + outer.h;
 }
 
+bool SamePlace(const Monitor& m, int x, int y, int width, int height) {
+    return m.x == x && m.y == y && m.width == width && m.height == height;
+}
+
 }  // namespace
 
-void SdlHostObject::OpenBlankWindows() {
-    SDL_Rect primary{0, 0, 0, 0};
-    if (SDL_GetDisplayBounds(0, &primary) != 0) {
-        return;
+void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
+    std::vector<Monitor> monitors = QueryMonitors();
+    // A monitor gone or moved takes its black window with it.
+    std::vector<BlankWindow> kept;
+    for (const BlankWindow& blank : blanks_) {
+        bool stays = false;
+        for (const Monitor& m : monitors) {
+            stays = stays || (SamePlace(m, blank.x, blank.y, blank.width, blank.height) && !Covers(primary, m));
+        }
+        if (stays) {
+            kept.push_back(blank);
+        } else {
+            SDL_DestroyWindow(blank.window);
+        }
     }
-    for (const Monitor& m : QueryMonitors()) {
+    blanks_ = kept;
+    for (const Monitor& m : monitors) {
         // A mirror of the primary monitor shows the saver already.
         if (Covers(primary, m)) {
+            continue;
+        }
+        bool laid = false;
+        for (const BlankWindow& blank : blanks_) {
+            laid = laid || SamePlace(m, blank.x, blank.y, blank.width, blank.height);
+        }
+        if (laid) {
             continue;
         }
         SDL_Window* window = SDL_CreateWindow("", m.x, m.y, m.width, m.height,
@@ -38,7 +60,7 @@ void SdlHostObject::OpenBlankWindows() {
             continue;
         }
         PaintBlack(window);
-        blanks_.push_back(BlankWindow{window, m.x, m.y});
+        blanks_.push_back(BlankWindow{window, m.x, m.y, m.width, m.height});
     }
 }
 

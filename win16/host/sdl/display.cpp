@@ -70,14 +70,17 @@ bool SdlHostObject::Connect() {
 
 void SdlHostObject::SetPixelScale(int asked) {
     scaleAsked_ = asked;
-    scale_ = 0;
+    scaleChosen_ = false;
 }
 
 void SdlHostObject::PhysicalScreenSize(int* width, int* height) {
     *width = 0;
     *height = 0;
     SDL_DisplayMode mode;
-    if (foreign_) {
+    if (window_ && fullScreen_) {
+        *width = displayWidth_;
+        *height = displayHeight_;
+    } else if (foreign_) {
         *width = foreignWindow_.width;
         *height = foreignWindow_.height;
     } else if (connected_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -86,20 +89,34 @@ void SdlHostObject::PhysicalScreenSize(int* width, int* height) {
     }
 }
 
-int SdlHostObject::Scale() {
-    if (scale_ == 0) {
+const PixelScale& SdlHostObject::Scale() {
+    if (!scaleChosen_) {
         int width = 0;
         int height = 0;
         PhysicalScreenSize(&width, &height);
         scale_ = ChooseScale(width, height, scaleAsked_);
+        scaleChosen_ = true;
     }
     return scale_;
 }
 
+int SdlHostObject::Up() { return Scale().Reduced() ? 1 : Scale().up; }
+
+bool SdlHostObject::Reducing() { return (fullScreen_ || !window_) && Scale().Reduced(); }
+
 void SdlHostObject::ScreenSize(int* width, int* height) {
     PhysicalScreenSize(width, height);
-    *width /= Scale();
-    *height /= Scale();
+    if (Reducing()) {
+        *width = scale_.reducedWidth;
+        *height = scale_.reducedHeight;
+        return;
+    }
+    *width /= Up();
+    *height /= Up();
+}
+
+Reduction SdlHostObject::CurrentReduction() const {
+    return Reduction{scale_.reducedWidth, scale_.reducedHeight, displayWidth_, displayHeight_};
 }
 
 host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) {
@@ -107,29 +124,39 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         return nullptr;
     }
     CloseSurface();
-    int scale = Scale();
+    int up = Up();
     mainX_ = 0;
     mainY_ = 0;
     if (foreign_) {
         window_ = OpenForeignWindow();
+        displayWidth_ = foreignWindow_.width;
+        displayHeight_ = foreignWindow_.height;
     } else if (kind == host::SurfaceKind::FullScreen) {
-        SDL_Rect bounds{0, 0, width * scale, height * scale};
+        SDL_Rect bounds{0, 0, width * up, height * up};
         SDL_GetDisplayBounds(0, &bounds);
         mainX_ = bounds.x;
         mainY_ = bounds.y;
         // The other monitors go black first, so that the saver's own window
         // opens last and has the focus.
-        OpenBlankWindows();
+        LayBlankWindows(bounds);
         window_ = SDL_CreateWindow(caption ? caption : "", bounds.x, bounds.y, bounds.w, bounds.h,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS |
                                        SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SHOWN);
+        displayWidth_ = bounds.w;
+        displayHeight_ = bounds.h;
     } else {
         window_ = SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width * scale, height * scale, SDL_WINDOW_SHOWN);
+                                   width * up, height * up, SDL_WINDOW_SHOWN);
+        displayWidth_ = width * up;
+        displayHeight_ = height * up;
     }
     if (!window_) {
         CloseSurface();
         return nullptr;
+    }
+    fullScreen_ = foreign_ || kind == host::SurfaceKind::FullScreen;
+    if (fullScreen_ && !foreign_) {
+        WatchScreenChanges();
     }
     framebuffer_.width = width;
     framebuffer_.height = height;
@@ -152,7 +179,7 @@ void SdlHostObject::AttachSurface() {
     // what a scaled framebuffer leaves uncovered at the right and bottom.
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window_);
-    bool direct = scale_ == 1 && surface_->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+    bool direct = !Reducing() && Up() == 1 && surface_->format->format == SDL_PIXELFORMAT_XRGB8888 &&
                   surface_->w == framebuffer_.width && surface_->h == framebuffer_.height &&
                   surface_->pitch % 4 == 0;
     if (direct) {
@@ -162,11 +189,49 @@ void SdlHostObject::AttachSurface() {
         framebuffer_.pitch = surface_->pitch / 4;
         return;
     }
-    if (ownPixels_.empty()) {
+    // A framebuffer of a new size starts black, as the surface does.
+    if (ownPixels_.size() != static_cast<size_t>(framebuffer_.width) * framebuffer_.height) {
         ownPixels_.assign(static_cast<size_t>(framebuffer_.width) * framebuffer_.height, 0);
     }
     framebuffer_.pixels = ownPixels_.data();
     framebuffer_.pitch = framebuffer_.width;
+}
+
+bool SdlHostObject::SurfaceResized(host::Event* to) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    if (foreign_) {
+        foreignWindow_.width = width;
+        foreignWindow_.height = height;
+    }
+    displayWidth_ = width;
+    displayHeight_ = height;
+    scaleChosen_ = false;
+    int framebufferWidth = 0;
+    int framebufferHeight = 0;
+    ScreenSize(&framebufferWidth, &framebufferHeight);
+    bool same = framebufferWidth == framebuffer_.width && framebufferHeight == framebuffer_.height;
+    framebuffer_.width = framebufferWidth;
+    framebuffer_.height = framebufferHeight;
+    AttachSurface();
+    if (!surface_) {
+        return false;
+    }
+    if (same) {
+        // Only the scale changed: what the framebuffer holds is shown anew.
+        host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
+        Flush(&all, 1);
+        to->type = host::EventType::Exposed;
+        return true;
+    }
+    to->type = host::EventType::Resized;
+    to->width = framebufferWidth;
+    to->height = framebufferHeight;
+    return true;
 }
 
 void SdlHostObject::CloseSurface() {
@@ -176,36 +241,71 @@ void SdlHostObject::CloseSurface() {
     CloseBlankWindows();
     window_ = nullptr;
     surface_ = nullptr;
+    fullScreen_ = false;
     ownPixels_.clear();
     framebuffer_ = host::Framebuffer{};
 }
 
-// One clipped rectangle of our own pixels onto the window surface, each
-// pixel as a scale x scale block.
-void SdlHostObject::FlushScaled(const SDL_Rect& r) {
-    int scale = scale_;
-    const uint32_t* from = ownPixels_.data() + static_cast<size_t>(r.y) * framebuffer_.pitch + r.x;
-    uint8_t* to = static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(r.y) * scale * surface_->pitch +
-                  static_cast<size_t>(r.x) * scale * surface_->format->BytesPerPixel;
-    host::Rect whole{0, 0, r.w, r.h};
-    if (surface_->format->format == SDL_PIXELFORMAT_XRGB8888 && surface_->pitch % 4 == 0) {
-        ScaleUp(from, framebuffer_.pitch, whole, scale, reinterpret_cast<uint32_t*>(to), surface_->pitch / 4);
+namespace {
+
+// Display rectangle d of the surface, drawn by draw(first pixel, pitch in
+// pixels) in 0x00RRGGBB: straight into a surface of that format, through
+// scratch and a conversion into any other.
+template <typename Draw>
+void DrawOnSurface(SDL_Surface* surface, std::vector<uint32_t>& scratch, const SDL_Rect& d, const Draw& draw) {
+    uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(d.y) * surface->pitch +
+                  static_cast<size_t>(d.x) * surface->format->BytesPerPixel;
+    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && surface->pitch % 4 == 0) {
+        draw(reinterpret_cast<uint32_t*>(to), surface->pitch / 4);
         return;
     }
-    int width = r.w * scale;
-    scaled_.resize(static_cast<size_t>(width) * r.h * scale);
-    ScaleUp(from, framebuffer_.pitch, whole, scale, scaled_.data(), width);
-    SDL_ConvertPixels(width, r.h * scale, SDL_PIXELFORMAT_XRGB8888, scaled_.data(), width * 4,
-                      surface_->format->format, to, surface_->pitch);
+    scratch.resize(static_cast<size_t>(d.w) * d.h);
+    draw(scratch.data(), d.w);
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_XRGB8888, scratch.data(), d.w * 4, surface->format->format, to,
+                      surface->pitch);
+}
+
+}  // namespace
+
+// One clipped rectangle of our own pixels onto the window surface, each
+// pixel as a scale x scale block; the display rectangle it covered.
+SDL_Rect SdlHostObject::FlushScaled(const SDL_Rect& r) {
+    int scale = Up();
+    const uint32_t* from = ownPixels_.data() + static_cast<size_t>(r.y) * framebuffer_.pitch + r.x;
+    SDL_Rect d{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+    host::Rect whole{0, 0, r.w, r.h};
+    DrawOnSurface(surface_, scaled_, d, [&](uint32_t* to, int pitch) {
+        ScaleUp(from, framebuffer_.pitch, whole, scale, to, pitch);
+    });
+    return d;
+}
+
+// One clipped rectangle of our own pixels onto a smaller window, filtered;
+// the display rectangle it covered, empty when none of it is inside.
+SDL_Rect SdlHostObject::FlushReduced(const SDL_Rect& r) {
+    Reduction reduction = CurrentReduction();
+    host::Rect shown = ReducedRect(reduction, host::Rect{r.x, r.y, r.w, r.h});
+    int right = std::min(shown.x + shown.width, std::min(surface_->w, reduction.toWidth));
+    int bottom = std::min(shown.y + shown.height, std::min(surface_->h, reduction.toHeight));
+    SDL_Rect d{shown.x, shown.y, right - shown.x, bottom - shown.y};
+    if (d.w <= 0 || d.h <= 0) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    host::Rect area{d.x, d.y, d.w, d.h};
+    DrawOnSurface(surface_, scaled_, d, [&](uint32_t* to, int pitch) {
+        ReduceBox(ownPixels_.data(), framebuffer_.pitch, reduction, area, to, pitch);
+    });
+    return d;
 }
 
 void SdlHostObject::Flush(const host::Rect* rects, size_t count) {
     if (!window_ || !surface_ || (foreign_ && ForeignWindowGone())) {
         return;
     }
-    int scale = scale_;
-    int width = std::min(framebuffer_.width, surface_->w / scale);
-    int height = std::min(framebuffer_.height, surface_->h / scale);
+    bool reducing = Reducing();
+    int scale = Up();
+    int width = reducing ? framebuffer_.width : std::min(framebuffer_.width, surface_->w / scale);
+    int height = reducing ? framebuffer_.height : std::min(framebuffer_.height, surface_->h / scale);
     flushRects_.clear();
     for (size_t i = 0; i < count; ++i) {
         int left = std::max(rects[i].x, 0);
@@ -220,8 +320,10 @@ void SdlHostObject::Flush(const host::Rect* rects, size_t count) {
             flushRects_.push_back(r);
             continue;
         }
-        FlushScaled(r);
-        flushRects_.push_back(SDL_Rect{r.x * scale, r.y * scale, r.w * scale, r.h * scale});
+        SDL_Rect d = reducing ? FlushReduced(r) : FlushScaled(r);
+        if (d.w > 0 && d.h > 0) {
+            flushRects_.push_back(d);
+        }
     }
     if (!flushRects_.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, flushRects_.data(), static_cast<int>(flushRects_.size()));

@@ -44,6 +44,9 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
         return true;
     case SDL_WINDOWEVENT:
         return TranslateWindowEvent(from.window, to);
+    case SDL_SYSWMEVENT:
+        TakeSystemEvent(from.syswm.msg);
+        return false;
     default:
         break;
     }
@@ -104,6 +107,9 @@ bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Even
         to->type = host::EventType::CloseAsked;
         return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_ && fullScreen_) {
+            return SurfaceResized(to);
+        }
         if (window_) {
             AttachSurface();
         }

@@ -4,14 +4,39 @@
 
 namespace sdl_host {
 
-int ChooseScale(int width, int height, int asked) {
+namespace {
+
+// The framebuffer for a display smaller than the picture area: the picture
+// area's size in the direction that binds, the display's shape in the other.
+PixelScale Reduce(int width, int height) {
+    PixelScale scale;
+    // 640 / width against 480 / height, in whole numbers.
+    if (int64_t(PictureAreaWidth) * height >= int64_t(PictureAreaHeight) * width) {
+        scale.reducedWidth = PictureAreaWidth;
+        scale.reducedHeight = int((int64_t(height) * PictureAreaWidth + width / 2) / width);
+    } else {
+        scale.reducedHeight = PictureAreaHeight;
+        scale.reducedWidth = int((int64_t(width) * PictureAreaHeight + height / 2) / height);
+    }
+    scale.reducedWidth = std::min(scale.reducedWidth, ReducedMostWidth);
+    scale.reducedHeight = std::min(scale.reducedHeight, ReducedMostHeight);
+    return scale;
+}
+
+}  // namespace
+
+PixelScale ChooseScale(int width, int height, int asked) {
+    PixelScale scale;
+    if (width > 0 && height > 0 && (width < PictureAreaWidth || height < PictureAreaHeight)) {
+        return Reduce(width, height);
+    }
     int most = std::max(1, std::min(width, height));
     if (asked > 0) {
-        return std::min(asked, most);
+        scale.up = std::min(asked, most);
+        return scale;
     }
-    int scale = 1;
-    while (width / (scale + 1) >= AutoScaleMinWidth && height / (scale + 1) >= AutoScaleMinHeight) {
-        ++scale;
+    while (width / (scale.up + 1) >= AutoScaleMinWidth && height / (scale.up + 1) >= AutoScaleMinHeight) {
+        ++scale.up;
     }
     return scale;
 }

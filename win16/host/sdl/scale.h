@@ -1,5 +1,7 @@
 // Inside the SDL host only: showing each pixel of the framebuffer as a
-// k x k block on large screens, so a 640 x 480 picture stays a fair size.
+// k x k block on large screens, so a 640 x 480 picture stays a fair size,
+// and reducing a framebuffer larger than a small window (a framework's
+// preview) so that the whole picture shows in it.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +15,34 @@ namespace sdl_host {
 constexpr int AutoScaleMinWidth = 1280;
 constexpr int AutoScaleMinHeight = 960;
 
-// The factor for a display of width x height physical pixels: asked > 0
-// forces it (never beyond what leaves one pixel), anything else picks the
-// largest k >= 1 that leaves at least 1280 x 960.
-int ChooseScale(int width, int height, int asked);
+// The saver's picture area: a display smaller than this in either direction
+// gets a framebuffer that holds it whole, shown reduced.
+constexpr int PictureAreaWidth = 640;
+constexpr int PictureAreaHeight = 480;
+// Beyond this a reduced framebuffer grows no further, so a window of a
+// strange shape (a few pixels high, very wide) costs no more than a large
+// screen; its picture is then squeezed in one direction.
+constexpr int ReducedMostWidth = 4 * PictureAreaWidth;
+constexpr int ReducedMostHeight = 4 * PictureAreaHeight;
+
+// How the framebuffer is shown on the display.
+struct PixelScale {
+    int up = 1;  // each framebuffer pixel as up x up display pixels
+    // Non-zero for a display smaller than the picture area: the
+    // framebuffer's size, larger than the display's, each display pixel
+    // the average of the framebuffer pixels it covers.
+    int reducedWidth = 0;
+    int reducedHeight = 0;
+
+    bool Reduced() const { return reducedWidth > 0; }
+};
+
+// The scale for a display of width x height physical pixels. Smaller than
+// the picture area in either direction: reduced, to a framebuffer of the
+// display's shape that holds the picture area. Otherwise whole factors:
+// asked > 0 forces one (never beyond what leaves one pixel), anything else
+// picks the largest k >= 1 that leaves at least 1280 x 960.
+PixelScale ChooseScale(int width, int height, int asked);
 
 // Floor division, so a pointer left of or above the window stays outside it.
 int Unscale(int physical, int scale);
@@ -25,5 +51,20 @@ int Unscale(int physical, int scale);
 // pixels) into to (pitch in pixels) as scale x scale blocks, at r's scaled
 // position. The caller clips r to both images first.
 void ScaleUp(const uint32_t* from, int fromPitch, const host::Rect& r, int scale, uint32_t* to, int toPitch);
+
+// Reduction of a fromWidth x fromHeight framebuffer onto a smaller display
+// of toWidth x toHeight, both in pixels.
+struct Reduction {
+    int fromWidth, fromHeight, toWidth, toHeight;
+};
+
+// The display rectangle whose pixels cover some of framebuffer rectangle r.
+host::Rect ReducedRect(const Reduction& reduction, const host::Rect& r);
+// Fills display rectangle d, its first pixel at to (pitch in pixels), with
+// the box-filtered framebuffer: each display pixel the average of the
+// framebuffer pixels under it, each weighed by the part of it covered. The
+// caller keeps d inside the display.
+void ReduceBox(const uint32_t* from, int fromPitch, const Reduction& reduction, const host::Rect& d, uint32_t* to,
+               int toPitch);
 
 }  // namespace sdl_host

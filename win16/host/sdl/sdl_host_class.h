@@ -11,6 +11,7 @@
 
 #include "win16/host/host.h"
 #include "win16/host/sdl/monitors.h"
+#include "win16/host/sdl/scale.h"
 
 namespace sdl_host {
 
@@ -65,21 +66,43 @@ private:
     struct BlankWindow {
         SDL_Window* window;
         int x, y;  // on the X screen
+        int width, height;
     };
 
     // The size of the display the surface covers, in the display's pixels.
     void PhysicalScreenSize(int* width, int* height);
-    int Scale();
+    const PixelScale& Scale();
+    // The whole factor each framebuffer pixel is shown by: 1 when reducing.
+    int Up();
+    // The full-screen surface (or the one about to open) is shown reduced.
+    bool Reducing();
+    Reduction CurrentReduction() const;
     bool ConnectForeignWindow();
     SDL_Window* OpenForeignWindow();
-    void OpenBlankWindows();
+    // A black window on every monitor outside the primary bounds, keeping
+    // those that already stand on a monitor still there.
+    void LayBlankWindows(const SDL_Rect& primary);
     void CloseBlankWindows();
+    // Asks the X server to report changes of the screen's size and monitors.
+    void WatchScreenChanges();
+    // After such a change: the primary monitor as it is now, the saver's
+    // window moved over it where no window manager does that, the black
+    // windows laid again.
+    void FollowScreenChange();
+    // The saver's window has a new size: the scale, the framebuffer and the
+    // surface follow it; a Resized event when the framebuffer's size changed.
+    bool SurfaceResized(host::Event* to);
     // The blank window with this SDL id, or null.
     BlankWindow* FindBlank(uint32_t windowId);
     void RepaintBlank(uint32_t windowId);
     // A pointer position reported relative to SDL window windowId, in
     // framebuffer coordinates.
     void ToFramebuffer(uint32_t windowId, int x, int y, int* outX, int* outY);
+    // A position on the surface's window from the display's pixels to the
+    // framebuffer's (rounding towards minus infinity), and back to the
+    // middle of the display pixels that show a framebuffer pixel.
+    void FromDisplay(int* x, int* y);
+    void ToDisplay(int* x, int* y);
     void CloseSurface();
     // Re-reads the window surface after SDL replaced it (resize): the
     // framebuffer keeps its size, its pixels may move.
@@ -87,7 +110,10 @@ private:
     bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
     bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
-    void FlushScaled(const SDL_Rect& r);
+    // An X event SDL passed on: a change of the screen is followed.
+    void TakeSystemEvent(const SDL_SysWMmsg* message);
+    SDL_Rect FlushScaled(const SDL_Rect& r);
+    SDL_Rect FlushReduced(const SDL_Rect& r);
     bool OpenAudio();
 
     bool connectTried_ = false;
@@ -110,8 +136,16 @@ private:
     int mainY_ = 0;
 
     int scaleAsked_ = 0;
-    int scale_ = 0;  // 0 until chosen
+    PixelScale scale_;
+    bool scaleChosen_ = false;
     std::vector<uint32_t> scaled_;
+    // The surface covers the screen (or the framework's window), and
+    // follows its size; displayWidth_ x displayHeight_ is its size in the
+    // display's pixels.
+    bool fullScreen_ = false;
+    int displayWidth_ = 0;
+    int displayHeight_ = 0;
+    int randrEventBase_ = -1;  // the X server's RandR events, once watched
 
     SDL_AudioDeviceID audioDevice_ = 0;
     SDL_AudioSpec audioSpec_{};  // what the open device plays

@@ -1,0 +1,97 @@
+// The screen changing under the saver's own full-screen window: RandR
+// reports a new size of the screen or a monitor added, removed or moved.
+// SDL keeps its own list of displays, which a new mode of the same output
+// leaves stale, so the X server itself is asked again. A window manager
+// lays its full-screen windows over the new monitor itself; without one the
+// window is moved here. Either way the window's new size then comes back as
+// an ordinary size change, and that alone resizes the surface.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include "win16/host/sdl/sdl_host_class.h"
+
+namespace sdl_host {
+
+namespace {
+
+bool X11Window(SDL_Window* window, SDL_SysWMinfo* info) {
+    SDL_VERSION(&info->version);
+    return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
+}
+
+// The monitor the saver now belongs on: the primary one, else the one at
+// the place it had, else the first.
+bool ChoosePrimary(const std::vector<Monitor>& monitors, int oldX, int oldY, SDL_Rect* bounds) {
+    const Monitor* chosen = nullptr;
+    for (const Monitor& m : monitors) {
+        if (m.primary) {
+            chosen = &m;
+            break;
+        }
+    }
+    for (const Monitor& m : monitors) {
+        if (!chosen && m.x == oldX && m.y == oldY) {
+            chosen = &m;
+        }
+    }
+    if (!chosen && !monitors.empty()) {
+        chosen = &monitors.front();
+    }
+    if (!chosen) {
+        return false;
+    }
+    *bounds = SDL_Rect{chosen->x, chosen->y, chosen->width, chosen->height};
+    return true;
+}
+
+}  // namespace
+
+void SdlHostObject::WatchScreenChanges() {
+    SDL_SysWMinfo info;
+    if (!X11Window(window_, &info)) {
+        return;
+    }
+    int errorBase = 0;
+    if (!XRRQueryExtension(info.info.x11.display, &randrEventBase_, &errorBase)) {
+        randrEventBase_ = -1;
+        return;
+    }
+    // SDL follows outputs for its display list; the screen's size and the
+    // CRTCs' modes are ours to follow.
+    XRRSelectInput(info.info.x11.display, DefaultRootWindow(info.info.x11.display),
+                   RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void SdlHostObject::TakeSystemEvent(const SDL_SysWMmsg* message) {
+    if (!message || message->subsystem != SDL_SYSWM_X11 || randrEventBase_ < 0 || !window_ || foreign_) {
+        return;
+    }
+    XEvent event = message->msg.x11.event;
+    if (event.type == randrEventBase_ + RRScreenChangeNotify) {
+        XRRUpdateConfiguration(&event);
+    } else if (event.type != randrEventBase_ + RRNotify) {
+        return;
+    }
+    FollowScreenChange();
+}
+
+void SdlHostObject::FollowScreenChange() {
+    SDL_Rect bounds;
+    if (!ChoosePrimary(QueryMonitors(), mainX_, mainY_, &bounds)) {
+        return;
+    }
+    mainX_ = bounds.x;
+    mainY_ = bounds.y;
+    LayBlankWindows(bounds);
+    SDL_SysWMinfo info;
+    if (!WindowManagerFrames() && X11Window(window_, &info)) {
+        XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
+                          static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
+        XRaiseWindow(info.info.x11.display, info.info.x11.window);
+        XFlush(info.info.x11.display);
+    }
+}
+
+}  // namespace sdl_host
