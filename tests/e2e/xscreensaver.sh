@@ -37,7 +37,8 @@ done
 hack_pid() {
     local p
     for p in /proc/[0-9]*; do
-        if [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_TMP/bin/tindo" ]; then
+        # A test of the shell's own, without a program started per process.
+        if [ "$p/exe" -ef "$E2E_TMP/bin/tindo" ]; then
             echo "${p#/proc/}"
             return 0
         fi
@@ -78,7 +79,7 @@ new_hack_pid() {
 command() { "${as_user[@]}" xscreensaver-command "-$1" >/dev/null 2>&1 || e2e_fail "xscreensaver-command -$1 failed"; }
 # Each loop ends Tindo both ways: moving on to the next hack (XScreenSaver
 # adds the hacks it ships to the list, so another runs then) and unblanking.
-loops=6
+loops=10
 for loop in $(seq "$loops"); do
     command activate
     pid=$(new_hack_pid "$pid")
