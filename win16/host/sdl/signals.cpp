@@ -59,18 +59,19 @@ void SdlEventsUp() { eventsUp.store(true); }
 bool TakeQuitRequest() { return quitRequested.exchange(false); }
 
 void RaiseTakenSignal() {
-    int number = takenSignal.load();
-    if (number == 0) {
-        return;
+    // A signal sent but not yet taken by the watching thread (the window
+    // went first and the run ended before that thread ran) is one too: it
+    // ends the process as soon as it is unblocked here.
+    sigset_t set = TerminationSignals();
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        signal(number, SIG_DFL);
     }
-    // Raised at this thread, where it is unblocked, so the watching thread
-    // cannot take it again.
-    signal(number, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, number);
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    raise(number);
+    // Raised at this thread, where it is unblocked now, so the watching
+    // thread cannot take it again.
+    if (int number = takenSignal.load(); number != 0) {
+        raise(number);
+    }
 }
 
 }  // namespace sdl_host
