@@ -132,7 +132,14 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
     }
     bool marked = fileHeader.bfType == FileType;
     DWORD offBits = marked ? fileHeader.bfOffBits : 0;
-    if (!marked) _llseek(file, start, 0);
+    if (!marked) {
+        const char* kind = image::ForeignFileKind(reinterpret_cast<const BYTE*>(&fileHeader), sizeof fileHeader);
+        if (kind) {
+            image::Refuse(why, "it is %s, not a BMP file (save it as an uncompressed 8-bit BMP)", kind);
+            return HGLOBAL();
+        }
+        _llseek(file, start, 0);
+    }
     BYTE raw[InfoHeaderSize];
     if (_lread(file, raw, sizeof raw) != sizeof raw) {
         return image::Refuse(why, "it is shorter than a picture header"), HGLOBAL();
@@ -151,10 +158,10 @@ HGLOBAL image::ReadCheckedDibHeader(HFILE file, Depth depth, Refusal* why) {
         header.biSize = InfoHeaderSize;
         _llseek(file, -LONG(InfoHeaderSize - size), 1);
     } else if (header.biSize < InfoHeaderSize || header.biSize > 0xFFFF) {
-        if (!marked) {
-            image::RefuseForeignFile(reinterpret_cast<const BYTE*>(&fileHeader), sizeof fileHeader, why);
-        } else {
+        if (marked) {
             image::Refuse(why, "its header of %lu bytes is of no known form", (unsigned long)header.biSize);
+        } else {
+            image::Refuse(why, "it is not a BMP file: it begins neither with \"BM\" nor with a picture header");
         }
         return HGLOBAL();
     } else if (header.biSize > InfoHeaderSize) {

@@ -3,7 +3,6 @@
 // an OS/2 file of several pictures, learns that rather than a puzzle about
 // header sizes.
 #include <cstring>
-#include <iterator>
 
 #include "src/image/picture_read.h"
 
@@ -14,8 +13,6 @@ struct Signature {
     WORD length;
     const char* what;
 };
-
-constexpr const char* SaveAsBmp = "not a BMP file (save it as an uncompressed 8-bit BMP)";
 
 const Signature Signatures[] = {
     {"\x89PNG\r\n\x1A\n", 8, "a PNG picture"},
@@ -32,11 +29,11 @@ const Signature Signatures[] = {
 
 }  // namespace
 
-bool image::RefuseForeignFile(const BYTE* first, WORD count, Refusal* why) {
+const char* image::ForeignFileKind(const BYTE* first, WORD count) {
     for (const Signature& signature : Signatures) {
         if (count >= signature.length && std::memcmp(first, signature.bytes, signature.length) == 0) {
-            return Refuse(why, "it is %s, %s", signature.what, SaveAsBmp);
+            return signature.what;
         }
     }
-    return Refuse(why, "it is not a BMP file: it begins neither with \"BM\" nor with a picture header");
+    return nullptr;
 }

@@ -19,9 +19,9 @@ struct Refusal {
 // Writes the reason and answers false.
 [[gnu::format(printf, 2, 3)]] bool Refuse(Refusal* why, const char* format, ...);
 
-// Refuses a file that begins neither with "BM" nor with a known header,
-// saying what its first bytes show it to be.
-bool RefuseForeignFile(const BYTE* first, WORD count, Refusal* why);
+// What kind of file other than a BMP picture its first bytes show ("a PNG
+// picture"), or nullptr when they show none.
+const char* ForeignFileKind(const BYTE* first, WORD count);
 
 // The size of an open file (or resource), its position left where it was;
 // -1 when it cannot be told.

@@ -98,6 +98,8 @@ const HostileCase Cases[] = {
     {"PNG", Prefixed("\x89PNG\r\n\x1A\n"), "it is a PNG picture, not a BMP file (save it as an uncompressed 8-bit BMP)"},
     {"JPEG", Prefixed("\xFF\xD8\xFF\xE0"), "it is a JPEG picture, not a BMP file"},
     {"GIF", Prefixed("GIF89a"), "it is a GIF picture, not a BMP file"},
+    {"short JPEG", [] { return std::string("\xFF\xD8\xFF\xDB....", 8) + std::string(10, '\0'); },
+     "it is a JPEG picture, not a BMP file"},
     {"OS/2 bitmap array", Prefixed(std::string("BA\x28\0\0\0", 6)),
      "it is an OS/2 bitmap array, a file of several pictures, not a BMP file"},
     {"text", Prefixed("Hello, this is no picture at all"),
