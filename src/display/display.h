@@ -86,11 +86,11 @@ extern POINT ClockPivot;
 void NextClockPosition();
 
 // Draws one frame and copies what changed to the given device context:
-// the palette, the clock's place, UpdateClock (the clock room's time and
-// alarm), the clock face and its hands, the copy to the screen, and last
+// the clock's place, UpdateClock (the clock room's time and alarm), the
+// palette, the clock face and its hands, the copy to the screen, and last
 // the wipe of the clock, which reaches the screen with the next frame. A
-// frame that would show what the screen shows already draws and copies
-// nothing.
+// frame that would show what the screen shows already draws, realises and
+// copies nothing.
 void DrawFrame(HDC target);
 // The screen no longer surely shows the last frame copied (a paint reaches
 // only its update region): the next frame is drawn and copied whatever it

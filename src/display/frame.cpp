@@ -68,8 +68,6 @@ void DrawFrame(HDC target) {
     if (!FrameBuffer.hdc || !DriftPath.x) {
         return;
     }
-    SelectPalette(target, FrameBuffer.hPalette, FALSE);
-    RealizePalette(target);
     NextClockPosition();
     int16_t left = int16_t(ClockPosition.x + PictureOffsetX);
     int16_t top = int16_t(ClockPosition.y + PictureOffsetY);
@@ -86,6 +84,8 @@ void DrawFrame(HDC target) {
     if (ScreenShows(look, display::Union(face, hands))) {
         return;
     }
+    SelectPalette(target, FrameBuffer.hPalette, FALSE);
+    RealizePalette(target);
     if (ClockSprite) {
         ClockSprite->Show(left, top);
     }

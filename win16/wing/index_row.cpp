@@ -138,11 +138,6 @@ void IndexRowToRgb(uint32_t* out, const uint8_t* in, int count, const IndexTable
     PlainRow(out, in, count, table);
 }
 
-void PrefetchRowForWriting(const uint32_t* row, int count) {
-    const char* bytes = reinterpret_cast<const char*>(row);
-    for (size_t at = 0; at < size_t(count) * sizeof *row; at += 64) __builtin_prefetch(bytes + at, 1, 3);
-}
-
 }  // namespace wing
 
 void AllowWideLookUp(bool allowed) { wing::wideAllowed = allowed; }

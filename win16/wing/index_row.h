@@ -19,9 +19,4 @@ void PrepareIndexTable(const uint32_t colours[256], IndexTable* table);
 // out[i] = table.colours[in[i]] for count pixels; the rows do not overlap.
 void IndexRowToRgb(uint32_t* out, const uint8_t* in, int count, const IndexTable& table);
 
-// Asks for the cache lines of a row that is about to be written. The
-// screen's rows lie a page or more apart, so a row the cache has lost
-// would otherwise wait for its lines one stretch at a time.
-void PrefetchRowForWriting(const uint32_t* row, int count);
-
 }  // namespace wing

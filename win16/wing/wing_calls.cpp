@@ -100,7 +100,6 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
         for (int row = part.top; row < part.bottom; ++row) {
             const uint8_t* in = sourceRow(row - dy) + (part.left - dx - src.left);
             if (target.kind == gdi::PixelKind::Rgb32) {
-                if (row + 1 < part.bottom) wing::PrefetchRowForWriting(target.Row32(row + 1) + part.left, part.Width());
                 wing::IndexRowToRgb(target.Row32(row) + part.left, in, part.Width(), table);
             } else {
                 std::memmove(target.Row8(row) + part.left, in, static_cast<size_t>(part.Width()));

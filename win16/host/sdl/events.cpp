@@ -1,3 +1,4 @@
+#include "win16/host/sdl/display_ready.h"
 #include "win16/host/sdl/keys.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
@@ -137,13 +138,16 @@ static uint32_t TimeLeft(uint32_t deadlineMs, uint32_t now) {
 }
 
 // One SDL event, waiting no later than the deadline; false when none came.
-static bool NextSdlEvent(SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
+static bool NextSdlEvent(SDL_Window* window, SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
     if (deadlineMs == Forever) {
         return SDL_WaitEvent(event) != 0;
     }
     uint32_t wait = TimeLeft(deadlineMs, now);
     if (wait == 0) {
-        return SDL_PollEvent(event) != 0;
+        return EventsMayWait(window) && SDL_PollEvent(event) != 0;
+    }
+    if (!EventsMayWait(window) && WaitOnDisplay(window, static_cast<int>(wait))) {
+        return EventsMayWait(window) && SDL_PollEvent(event) != 0;
     }
     return SDL_WaitEventTimeout(event, static_cast<int>(wait)) != 0;
 }
@@ -163,7 +167,7 @@ bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
             return QuitEvent(event);
         }
         SDL_Event sdlEvent;
-        if (NextSdlEvent(&sdlEvent, deadlineMs, Now())) {
+        if (NextSdlEvent(window_, &sdlEvent, deadlineMs, Now())) {
             if (sdlEvent.type != WakeEventType() && Translate(sdlEvent, event)) {
                 return true;
             }

@@ -1,5 +1,7 @@
 #include "win16/host/sdl/signals.h"
 
+#include "win16/host/sdl/display_ready.h"
+
 #include <SDL.h>
 #include <signal.h>
 
@@ -41,6 +43,7 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
             wake.type = wakeEventType;
             SDL_PushEvent(&wake);
         }
+        WakeDisplayWait();
     }
 }
 
