@@ -16,9 +16,7 @@ top=30
 e2e_start_x 800x600
 xsetroot -solid '#808080'
 
-# lit FILE: "WIDTH HEIGHT X Y" of the box around everything neither black
-# nor the grey desktop.
-lit() { convert "$1" -fill black -opaque '#808080' -format '%@' info: | tr 'x+' '  '; }
+lit() { e2e_lit_box "$1" 808080; }
 
 # red FILE WIDTH HEIGHT: pixels of the dial's red inside the window.
 red() {

@@ -32,16 +32,7 @@ done
 "${as_user[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
 
 # The hack is the process running our copy of the program.
-hack_pid() {
-    local p
-    for p in /proc/[0-9]*; do
-        if [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_TMP/bin/tindo" ]; then
-            echo "${p#/proc/}"
-            return 0
-        fi
-    done
-    return 0
-}
+hack_pid() { e2e_pid_of_exe "$E2E_TMP/bin/tindo"; }
 pid=""
 for _ in $(seq 100); do
     pid=$(hack_pid)
