@@ -260,7 +260,9 @@ e2e_lit_box() {
 e2e_pid_of_exe() {
     local p
     for p in /proc/[0-9]*; do
-        if [ "$(readlink "$p/exe" 2>/dev/null)" = "$1" ]; then
+        # A test of the shell's own: a readlink per process outlasts a
+        # test's time on a busy machine.
+        if [ "$p/exe" -ef "$1" ]; then
             echo "${p#/proc/}"
             return 0
         fi

@@ -42,7 +42,7 @@ start() {
 
 stop() {
     e2e_signal_and_wait "$saver" TERM
-    [ "$E2E_STATUS" = 0 ] || e2e_fail "the saver ended with $E2E_STATUS"
+    [ "$E2E_STATUS" = 143 ] || e2e_fail "the saver ended with $E2E_STATUS, not killed by SIGTERM as a hack ends"
     e2e_stop "$framework"
     e2e_forget "$framework"
 }
