@@ -1,8 +1,9 @@
 #!/bin/bash
 # `cmake --install` puts the program, its desktop entry, XScreenSaver's file
 # for it, its icons and its man page under the prefix it is given; the
-# Debian package CPack makes of them installs into a scratch root with dpkg
-# and is removed again without a trace.
+# Debian package CPack makes of them passes lintian without errors or
+# warnings, depends on what dpkg-shlibdeps found the program linked with,
+# installs into a scratch root with dpkg and is removed again without a trace.
 # Usage: debian_package.sh TINDO (the build directory is TINDO's).
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 build=$(dirname "$1")
@@ -13,8 +14,11 @@ files=(
     share/xscreensaver/config/tindo.xml
     share/icons/hicolor/48x48/apps/tindo.png
     share/icons/hicolor/scalable/apps/tindo.svg
-    share/man/man6/tindo.6
+    share/man/man6/tindo.6.gz
+    share/doc/tindo/copyright
+    share/doc/tindo/changelog.gz
 )
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 cmake --install "$build" --prefix "$E2E_TMP/prefix" >"$E2E_TMP/install.out" || e2e_fail "cmake --install failed"
 for f in "${files[@]}"; do
@@ -38,7 +42,17 @@ grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_
 grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
     grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
     e2e_fail "tindo.xml does not name the hack"
-man -l "$E2E_TMP/prefix/share/man/man6/tindo.6" >"$E2E_TMP/man.txt" 2>/dev/null || true
+# Compressed as Debian does (gzip -9n): no file name and no time inside, so
+# every build gives the same bytes, and the page is the source's.
+for f in share/man/man6/tindo.6.gz share/doc/tindo/changelog.gz; do
+    header=$(od -An -tx1 -N10 "$E2E_TMP/prefix/$f" | tr -d ' \n')
+    [ "${header:0:6}" = 1f8b08 ] || e2e_fail "$f is not gzip-compressed"
+    [ "${header:6:10}" = 0000000000 ] || e2e_fail "$f keeps a file name or a time (not gzip -n): $header"
+    [ "${header:16:2}" = 02 ] || e2e_fail "$f is not compressed at -9: $header"
+done
+gzip -dc "$E2E_TMP/prefix/share/man/man6/tindo.6.gz" | cmp -s - "$source/desktop/tindo.6" ||
+    e2e_fail "the installed man page is not desktop/tindo.6"
+man -l "$E2E_TMP/prefix/share/man/man6/tindo.6.gz" >"$E2E_TMP/man.txt" 2>/dev/null || true
 grep -q 'alarm-clock screen saver' "$E2E_TMP/man.txt" || e2e_fail "the man page does not read"
 # Its examples are typed as shown: xautolock takes the locker as one word.
 grep -q "xautolock -time 10 -locker 'tindo /s'" "$E2E_TMP/man.txt" ||
@@ -47,7 +61,24 @@ grep -q "xautolock -time 10 -locker 'tindo /s'" "$E2E_TMP/man.txt" ||
 (cd "$build" && cpack -G DEB -B "$E2E_TMP/package") >"$E2E_TMP/cpack.out" 2>&1 || e2e_fail "cpack failed"
 deb="$E2E_TMP/package/tindo_1.0.0_amd64.deb"
 [ -s "$deb" ] || e2e_fail "no $(basename "$deb")"
-dpkg-deb --field "$deb" Depends | grep -q libsdl2 || e2e_fail "the package does not depend on SDL"
+# dpkg-shlibdeps computes the dependencies, with the versions the symbols
+# the program uses first appeared in.
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libx11-6 libxrandr2 libxinerama1; do
+    grep -qE "(^|, )$library( \(>= [^)]*\))?(,|$)" <<<"$depends" ||
+        e2e_fail "the package does not depend on $library: $depends"
+done
+grep -qE '^libc6 \(>= ' <<<"$depends" || e2e_fail "the dependencies are not dpkg-shlibdeps's: $depends"
+description=$(dpkg-deb --field "$deb" Description)
+[ "$(head -n 1 <<<"$description")" = "alarm-clock screen saver" ] || e2e_fail "the summary is not the first line"
+! tail -n +2 <<<"$description" | grep -qvE '^ ([^ ]|\.$)' ||
+    e2e_fail "the long description is not indented by exactly one blank: $description"
+
+# lintian: no error and no warning (as root it says on standard error that
+# it would rather not be). Tags of information only do not fail it.
+command -v lintian >/dev/null || e2e_fail "lintian is not installed (scripts/install-deps)"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.out" 2>"$E2E_TMP/lintian.err" ||
+    e2e_fail "lintian finds fault with the package: $(grep -E '^[EW]: ' "$E2E_TMP/lintian.out")"
 
 # A root of its own, with an empty package database; the libraries the
 # program needs are the machine's, not the scratch root's.
