@@ -3,10 +3,12 @@
 // changed rectangles copied by WinGBitBlt into the host's 32-bit framebuffer
 // and the face wiped again. Only the dirty rectangles may cost, so the three
 // sizes should cost about the same. HostBytesPerFrame is what each frame
-// writes into the host's framebuffer.
+// writes into the host's framebuffer. Beside them, the tick of a still
+// clock between two seconds.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_saver.h"
+#include "src/settings/settings.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ void BM_DrawFrame(benchmark::State& state) {
     state.counters["RectanglesPerFrame"] = rects;
 }
 BENCHMARK(BM_DrawFrame)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// A still clock's tick between two seconds: the frame would show what the
+// screen shows, and so is neither drawn nor copied.
+void BM_StillClockTick(benchmark::State& state) {
+    BenchSaver saver(state, 1920, 1080);
+    if (!saver.Started()) return;
+    Settings.MoveClock = 0;
+    int64_t copies = 0;
+    for (auto _ : state) {
+        HDC dc = GetDC(MainWindow);
+        DrawFrame(dc);
+        ReleaseDC(MainWindow, dc);
+        copies += int64_t(saver.host.Flushed().size());
+        saver.host.Flushed().clear();
+    }
+    state.counters["RectanglesPerTick"] = double(copies) / double(state.iterations());
+}
+BENCHMARK(BM_StillClockTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

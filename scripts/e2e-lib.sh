@@ -242,6 +242,35 @@ e2e_pixel() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr 'a-f' 'A-F'
 }
 
+# e2e_count_colour FILE RRGGBB: how many pixels of exactly that colour the
+# image holds.
+e2e_count_colour() {
+    convert "$1" -alpha off -fill white +opaque "#$2" -fill black -opaque "#$2" -negate \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# e2e_lit_box FILE [RRGGBB]: "WIDTH HEIGHT X Y" of the box around every
+# pixel that is neither black nor the given colour (the desktop's); its
+# width is 0 when there is none.
+e2e_lit_box() {
+    convert "$1" -fill black -opaque "#${2:-000000}" -format '%@' info: 2>/dev/null | tr 'x+' '  '
+}
+
+# e2e_pid_of_exe PATH: the pid of a process running the program file PATH
+# (a copy of the program only this test runs), empty when there is none.
+e2e_pid_of_exe() {
+    local p
+    for p in /proc/[0-9]*; do
+        # A test of the shell's own: a readlink per process outlasts a
+        # test's time on a busy machine.
+        if [ "$p/exe" -ef "$1" ]; then
+            echo "${p#/proc/}"
+            return 0
+        fi
+    done
+    return 0
+}
+
 # e2e_forget PID: the process has been waited for; cleanup leaves it alone.
 e2e_forget() {
     local kept=() pid

@@ -113,5 +113,9 @@ int main(int argc, char** argv) {
     RegisterWinGModule();
     // One instance, never a previous one: the resource table serves any
     // non-zero instance handle.
-    return WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    if (framework.given) {
+        SdlHostRaiseTerminationSignal();
+    }
+    return exitCode;
 }

@@ -24,9 +24,9 @@ void KeepAlarmPictures() {
     KeepPicture(AlarmClockName);
 }
 
-void ReportAlarmColours(LPCSTR screenName) {
-    ReportUnsharedColours(screenName, AlarmBackgroundName);
-    ReportUnsharedColours(screenName, AlarmClockName);
+void ReportAlarmColours(const RGBQUAD* screen, LPCSTR screenName) {
+    ReportUnsharedColours(screen, screenName, AlarmBackgroundName);
+    ReportUnsharedColours(screen, screenName, AlarmClockName);
 }
 
 void SwapAlarmImages(int16_t alarm) {

@@ -36,8 +36,8 @@ void SignalAlarm(int16_t match);
 // alarm hours later shows them as they were when the saver started.
 void KeepAlarmPictures();
 // At start-up: says on standard error when a yellow picture will not show
-// its own colours, the screen's being those of screenName's picture.
-void ReportAlarmColours(LPCSTR screenName);
+// its own colours, the screen's being screen, those of screenName's picture.
+void ReportAlarmColours(const RGBQUAD* screen, LPCSTR screenName);
 // alarm 1 puts the yellow pictures in place, 0 the normal ones back.
 void SwapAlarmImages(int16_t alarm);
 

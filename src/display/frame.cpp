@@ -1,6 +1,7 @@
 #include "src/clock/clock.h"
 #include "src/display/display.h"
 #include "src/display/rect_cover.h"
+#include "src/display/shown_clock.h"
 #include "src/image/image.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
@@ -39,11 +40,15 @@ DirtyRect SpriteRect(const SpriteImage* sprite, int16_t left, int16_t top) {
     return DirtyRect{left, top, sprite->width, sprite->height};
 }
 
-// True when this frame would copy what the screen shows already: the same
-// look, and nothing listed beyond what the frame covers anyway (the wipe
-// of its own last place).
-bool ScreenShows(const FrameLook& look, const DirtyRect& cover) {
-    if (!lookShown || !(look == shownLook)) return false;
+// True when the screen shows the clock at this frame's place, in the same
+// pictures, with nothing listed beyond what the frame covers anyway (the
+// wipe of its own last place): only the hands can differ.
+bool ShownInPlace(const FrameLook& look, const DirtyRect& cover) {
+    if (!lookShown || look.sprite != shownLook.sprite || look.background != shownLook.background ||
+        look.left != shownLook.left || look.top != shownLook.top || look.centreX != shownLook.centreX ||
+        look.centreY != shownLook.centreY) {
+        return false;
+    }
     for (int16_t i = 0; i < DirtyRectList.count; ++i) {
         if (!display::Contains(cover, DirtyRectList.entries[i])) return false;
     }
@@ -80,8 +85,10 @@ void DrawFrame(HDC target) {
     DirtyRect face = SpriteRect(ClockSprite, left, top);
     DirtyRect hands = HandsRect(centreX, centreY);
     bool handsBeyondFace = !display::Contains(face, hands);
+    DirtyRect cover = display::Union(face, hands);
+    bool inPlace = ShownInPlace(look, cover);
     // A still clock changes once a second: the frames between copy nothing.
-    if (ScreenShows(look, display::Union(face, hands))) {
+    if (inPlace && look == shownLook) {
         return;
     }
     SelectPalette(target, FrameBuffer.hPalette, FALSE);
@@ -95,9 +102,18 @@ void DrawFrame(HDC target) {
     if (handsBeyondFace) {
         PushDirtyRect(hands.x, hands.y, hands.width, hands.height);
     }
+    // Where only the hands moved, only what they changed goes out.
+    if (inPlace) {
+        DirtyRect changed = display::ChangedSinceShown(cover);
+        ClearDirtyRects();
+        PushDirtyRect(changed.x, changed.y, changed.width, changed.height);
+    }
     FlushDirtyRects(target);
     shownLook = look;
     lookShown = true;
+    if (!Settings.MoveClock) {
+        display::KeepShown(cover);
+    }
     // The wipe reaches the screen with the next frame's copy, together with
     // the clock at its new place: the screen never shows the bare background.
     if (ClockSprite && Background) {

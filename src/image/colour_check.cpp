@@ -32,27 +32,31 @@ bool ShowsOtherColours(const BITMAPINFOHEADER* picture, const RGBQUAD* screen) {
     return false;
 }
 
-void Release(HGLOBAL block) {
-    GlobalUnlock(block);
-    GlobalFree(block);
+// Where the saver takes the picture of the name from, as a message names it.
+void Describe(LPCSTR name, char* where) {
+    HGLOBAL block = image::FindPictureQuietly(name, image::Depth::EightBit, where, WhereSize);
+    if (block) GlobalFree(block);
 }
 
 }  // namespace
 
-void ReportUnsharedColours(LPCSTR screenName, LPCSTR name) {
-    char screenWhere[WhereSize], where[WhereSize];
-    HGLOBAL screenBlock = image::FindPictureQuietly(screenName, image::Depth::EightBit, screenWhere, WhereSize);
-    if (!screenBlock) return;
-    HGLOBAL block = image::FindPictureQuietly(name, image::Depth::EightBit, where, WhereSize);
-    RGBQUAD screen[256];
-    image::CopyColourTable(static_cast<const BITMAPINFOHEADER*>(GlobalLock(screenBlock)), screen);
-    Release(screenBlock);
+void ReportUnsharedColours(const RGBQUAD* screen, LPCSTR screenName, LPCSTR name) {
+    // A kept picture is read where it lies; another is read again, and only
+    // while it is compared, so that start-up holds no second copy for long.
+    bool kept = false;
+    HGLOBAL block = image::KeptPictureBlock(name, &kept);
+    char where[WhereSize];
+    if (!kept) block = image::FindPictureQuietly(name, image::Depth::EightBit, where, WhereSize);
     if (!block) return;
-    if (ShowsOtherColours(static_cast<const BITMAPINFOHEADER*>(GlobalLock(block)), screen)) {
-        std::fprintf(stderr,
-                     "tindo: %s has other colours than %s; the screen takes all its colours from %s, so %s is "
-                     "shown in those\n",
-                     where, screenWhere, screenName, name);
-    }
-    Release(block);
+    bool differs = ShowsOtherColours(static_cast<const BITMAPINFOHEADER*>(GlobalLock(block)), screen);
+    GlobalUnlock(block);
+    if (!kept) GlobalFree(block);
+    if (!differs) return;
+    if (kept) Describe(name, where);
+    char screenWhere[WhereSize];
+    Describe(screenName, screenWhere);
+    std::fprintf(stderr,
+                 "tindo: %s has other colours than %s; the screen takes all its colours from %s, so %s is shown in "
+                 "those\n",
+                 where, screenWhere, screenName, name);
 }

@@ -43,10 +43,10 @@ BITMAPINFOHEADER* LoadDibLocked(LPCSTR name);
 // start. Four at most; ForgetKeptPictures releases them.
 void KeepPicture(LPCSTR name);
 void ForgetKeptPictures();
-// Says once on standard error when the picture of the name has pixels whose
-// colours differ from the same indices of screenName's picture, from which
-// the screen takes all its colours.
-void ReportUnsharedColours(LPCSTR screenName, LPCSTR name);
+// Says on standard error when the picture of the name has pixels whose
+// colours differ from the same indices of screen, the colours of screenName's
+// picture, from which the screen takes all its colours. Once at start-up.
+void ReportUnsharedColours(const RGBQUAD* screen, LPCSTR screenName, LPCSTR name);
 // A zero-filled unlocked block with the default colour table, or 0.
 HGLOBAL CreateBlankDib(int16_t bitsPerPixel, int16_t width, int16_t height);
 

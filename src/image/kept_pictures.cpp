@@ -58,16 +58,21 @@ void ForgetKeptPictures() {
     }
 }
 
-HGLOBAL image::KeptPictureCopy(LPCSTR name, bool* found) {
+HGLOBAL image::KeptPictureBlock(LPCSTR name, bool* found) {
     const KeptPicture* picture = Find(name);
     *found = picture != nullptr;
-    if (!picture || !picture->block) return HGLOBAL();
-    DWORD size = GlobalSize(picture->block);
+    return picture ? picture->block : HGLOBAL();
+}
+
+HGLOBAL image::KeptPictureCopy(LPCSTR name, bool* found) {
+    HGLOBAL block = KeptPictureBlock(name, found);
+    if (!block) return HGLOBAL();
+    DWORD size = GlobalSize(block);
     HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!copy) return HGLOBAL();
-    const void* from = GlobalLock(picture->block);
+    const void* from = GlobalLock(block);
     std::memcpy(GlobalLock(copy), from, size);
     GlobalUnlock(copy);
-    GlobalUnlock(picture->block);
+    GlobalUnlock(block);
     return copy;
 }

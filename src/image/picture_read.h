@@ -44,6 +44,8 @@ HGLOBAL FindPictureQuietly(LPCSTR name, Depth depth, char* where, size_t size);
 // tells whether the name is kept, the block may still be 0 when it was
 // neither a file nor a built-in picture, or when memory ran out.
 HGLOBAL KeptPictureCopy(LPCSTR name, bool* found);
+// The kept picture's own block, to be read and never freed; 0 as above.
+HGLOBAL KeptPictureBlock(LPCSTR name, bool* found);
 
 // The rows of a picture, whatever their order.
 int16_t PictureRows(const BITMAPINFOHEADER* header);

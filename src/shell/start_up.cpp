@@ -110,8 +110,10 @@ BOOL StartUp(HINSTANCE instance, HINSTANCE previous, int16_t showCommand, LPSTR 
     // set-up and the drift path then end the saver.
     Background = new (std::nothrow) BackgroundImage(BackgroundName, ScreenWidth, ScreenHeight, 0);
     ClockSprite = new (std::nothrow) SpriteImage(ClockName, 0);
-    ReportUnsharedColours(BackgroundName, ClockName);
-    ReportAlarmColours(BackgroundName);
+    if (Background && Background->valid) {
+        ReportUnsharedColours(Background->colours, BackgroundName, ClockName);
+        ReportAlarmColours(Background->colours, BackgroundName);
+    }
 
     PictureWidth = 640;
     PictureHeight = 480;

@@ -3,7 +3,7 @@
 # is given (-window-id, or -root with $XSCREENSAVER_WINDOW, or the root
 # window itself), opens none of its own, leaves input to the framework
 # (nothing grabbed, keys, clicks and moves do not end it) and ends within a
-# second of SIGTERM with exit 0.
+# second of SIGTERM, killed by it as stock hacks end.
 # Usage: hack_mode.sh TINDO; needs $FRAMEWORK_WINDOW and $GRAB_STATE.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -58,7 +58,7 @@ check_hack() {
     started=$(date +%s%N)
     e2e_signal_and_wait "$pid" TERM 1
     ended=$(date +%s%N)
-    [ "$E2E_STATUS" = 0 ] || e2e_fail "$name: ended with $E2E_STATUS after SIGTERM"
+    [ "$E2E_STATUS" = 143 ] || e2e_fail "$name: ended with $E2E_STATUS after SIGTERM, not killed by it"
     e2e_note "$name: ended $(((ended - started) / 1000000)) ms after SIGTERM"
     [ ! -s "$E2E_TMP/$name.err" ] || e2e_fail "$name: wrote to standard error"
 }

@@ -16,9 +16,7 @@ top=30
 e2e_start_x 800x600
 xsetroot -solid '#808080'
 
-# lit FILE: "WIDTH HEIGHT X Y" of the box around everything neither black
-# nor the grey desktop.
-lit() { convert "$1" -fill black -opaque '#808080' -format '%@' info: | tr 'x+' '  '; }
+lit() { e2e_lit_box "$1" 808080; }
 
 # red FILE WIDTH HEIGHT: pixels of the dial's red inside the window.
 red() {
@@ -44,7 +42,7 @@ start() {
 
 stop() {
     e2e_signal_and_wait "$saver" TERM
-    [ "$E2E_STATUS" = 0 ] || e2e_fail "the saver ended with $E2E_STATUS"
+    [ "$E2E_STATUS" = 143 ] || e2e_fail "the saver ended with $E2E_STATUS, not killed by SIGTERM as a hack ends"
     e2e_stop "$framework"
     e2e_forget "$framework"
 }

@@ -12,15 +12,6 @@ command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/ins
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nMoveClock = 0\r\n' >"$TINDO_WINDIR/tindo.ini"
 
-# green FILE: how many pixels of the desktop's green the screenshot shows.
-green() {
-    convert "$1" -alpha off -fill white +opaque '#00FF00' -fill black -opaque '#00FF00' -negate \
-        -format '%[fx:round(mean*w*h)]' info:
-}
-
-# lit FILE: "WIDTH HEIGHT X Y" of the box around everything not black.
-lit() { convert "$1" -format '%@' info: | tr 'x+' '  '; }
-
 # wait_screen WIDTH HEIGHT WHAT: screenshots until the screen has the size,
 # shows no green and a clock box of the first one's size; its box is then in
 # $box. Fails saying WHAT after 5 seconds.
@@ -29,8 +20,8 @@ wait_screen() {
     for ((; tries > 0; tries--)); do
         e2e_screenshot "$shot"
         size=$(e2e_image_size "$shot")
-        box=$(lit "$shot")
-        seen=$(green "$shot")
+        box=$(e2e_lit_box "$shot")
+        seen=$(e2e_count_colour "$shot" 00FF00)
         if [ "$size" = "$1 $2" ] && [ "$seen" = 0 ] && { [ -z "${first:-}" ] || [ "${box% * *}" = "${first% * *}" ]; }; then
             return 0
         fi

@@ -2,7 +2,9 @@
 # XScreenSaver 6 runs Tindo as one of its hacks ("tindo -root" in its
 # programs list): when it blanks, it starts the saver in its own window
 # (named in $XSCREENSAVER_WINDOW), which opens no window of its own and runs
-# until XScreenSaver unblanks and ends it.
+# until XScreenSaver unblanks and ends it. Blanking, moving on to the next
+# hack and unblanking over and over leave no X error and no abnormal end in
+# XScreenSaver's log.
 # Usage: xscreensaver.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -32,16 +34,7 @@ done
 "${as_user[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
 
 # The hack is the process running our copy of the program.
-hack_pid() {
-    local p
-    for p in /proc/[0-9]*; do
-        if [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_TMP/bin/tindo" ]; then
-            echo "${p#/proc/}"
-            return 0
-        fi
-    done
-    return 0
-}
+hack_pid() { e2e_pid_of_exe "$E2E_TMP/bin/tindo"; }
 pid=""
 for _ in $(seq 100); do
     pid=$(hack_pid)
@@ -61,7 +54,41 @@ done
 
 "${as_user[@]}" xscreensaver-command -deactivate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not unblank"
 e2e_wait_gone "$pid" 3 || e2e_fail "tindo runs on after XScreenSaver unblanked"
-if grep -E 'tindo.*(crashed|exited with status|signal)' "$E2E_TMP/xscreensaver.err"; then
+
+# new_hack_pid OLD: the pid of the hack running now once it is not OLD.
+new_hack_pid() {
+    local p=""
+    for _ in $(seq 100); do
+        p=$(hack_pid)
+        [ -n "$p" ] && [ "$p" != "$1" ] && break
+        sleep 0.1
+    done
+    [ -n "$p" ] && [ "$p" != "$1" ] || e2e_fail "XScreenSaver did not start a new tindo"
+    echo "$p"
+}
+command() { "${as_user[@]}" xscreensaver-command "-$1" >/dev/null 2>&1 || e2e_fail "xscreensaver-command -$1 failed"; }
+# Each loop ends Tindo both ways: moving on to the next hack (XScreenSaver
+# adds the hacks it ships to the list, so another runs then) and unblanking.
+loops=10
+for loop in $(seq "$loops"); do
+    command activate
+    pid=$(new_hack_pid "$pid")
+    sleep "0.$((loop % 4 + 3))"
+    command next
+    e2e_wait_gone "$pid" 3 || e2e_fail "tindo runs on after XScreenSaver moved on (loop $loop)"
+    command deactivate
+    command activate
+    pid=$(new_hack_pid "$pid")
+    sleep "0.$((loop % 3 + 2))"
+    command deactivate
+    e2e_wait_gone "$pid" 3 || e2e_fail "tindo runs on after XScreenSaver unblanked (loop $loop)"
+done
+log="$E2E_TMP/xscreensaver.err"
+if grep -E 'X Error|abnormally|tindo.*(crashed|exited with status)' "$log"; then
     e2e_fail "XScreenSaver saw tindo fail"
 fi
-e2e_note "XScreenSaver started tindo in window $window and ended it on unblanking"
+normal=$(grep -c 'tindo.*exited normally with SIGTERM' "$log" || true)
+# On unblanking its drawing process ends before it hears of the hack's end;
+# each move to the next hack is logged.
+[ "$normal" -ge "$loops" ] || e2e_fail "XScreenSaver logged $normal of tindo's ends as normal, not $loops"
+e2e_note "XScreenSaver started tindo in window $window, then ended it $((2 * loops)) more times by moving on and by unblanking: $normal normal ends, no X error"

@@ -230,45 +230,61 @@ TEST_F(FrameCycleTest, AStillClockIsDrawnAtTheCentreAndCopiedOnceWhileNothingCha
     EXPECT_EQ(host.Pixel(512, 384), FrameColour(FIXTURE_CENTRE_INDEX));
 }
 
-TEST_F(FrameCycleTest, AStillClockCopiesNothingBetweenSecondsAndOnlyTheClockWhenTheHandsMove) {
+TEST_F(FrameCycleTest, AStillClockCopiesNothingBetweenSecondsAndOnlyWhatTheHandsChangedAtEach) {
     StartSaver(1024, 768, "[Main]\r\nMoveClock = 0\r\n");
     Paint();
     const host::Rect clock{512 - 179, 384 - 177, 360, 355};
-    int copies = 0;
     int seconds = 0;
     _dostime_t before;
     _dos_gettime(&before);
+    std::vector<uint32_t> shown(size_t(clock.width) * size_t(clock.height));
     // Four seconds of ticks, 30 ms apart.
     for (int frame = 0; frame < 134; ++frame) {
+        for (int y = 0; y < clock.height; ++y) {
+            for (int x = 0; x < clock.width; ++x) shown[size_t(y * clock.width + x)] = host.Pixel(clock.x + x, clock.y + y);
+        }
         host::Event event;
         host.WaitEvent(&event, Now() + 30);
         _dostime_t now;
         _dos_gettime(&now);
         bool moved = now.second != before.second;
-        seconds += moved;
         before = now;
         host.Flushed().clear();
         Tick();
-        // The first tick after the paint copies whatever it shows.
-        if (frame > 0) {
-            EXPECT_EQ(host.Flushed().size(), moved ? 1u : 0u) << "frame " << frame;
+        // The first tick after the paint copies the clock whatever it shows.
+        if (frame == 0) continue;
+        ASSERT_EQ(host.Flushed().size(), moved ? 1u : 0u) << "frame " << frame;
+        if (!moved) continue;
+        ++seconds;
+        // The copy is the box of the pixels that changed on the screen.
+        int left = clock.width, right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < clock.height; ++y) {
+            for (int x = 0; x < clock.width; ++x) {
+                if (host.Pixel(clock.x + x, clock.y + y) == shown[size_t(y * clock.width + x)]) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                if (top < 0) top = y;
+                bottom = y;
+            }
         }
-        copies += int(host.Flushed().size());
-        for (const host::Rect& r : host.Flushed()) {
-            EXPECT_TRUE(r.x == clock.x && r.y == clock.y && r.width == clock.width && r.height == clock.height);
-        }
-        if (moved) {
-            EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0) << "frame " << frame;
-        }
+        ASSERT_GE(top, 0) << "the second hand moved, frame " << frame;
+        const host::Rect& sent = host.Flushed()[0];
+        EXPECT_EQ(sent.x, clock.x + left) << "frame " << frame;
+        EXPECT_EQ(sent.y, clock.y + top);
+        EXPECT_EQ(sent.width, right - left + 1);
+        EXPECT_EQ(sent.height, bottom - top + 1);
+        EXPECT_LT(int64_t(sent.width) * sent.height, int64_t(clock.width) * clock.height / 2);
+        EXPECT_EQ(ScreenMismatches(ClockAt(0)), 0) << "frame " << frame;
     }
     EXPECT_GE(seconds, 4);
-    EXPECT_LE(copies, seconds + 1);
 }
 
 // A repaint asked for, a window's uncovering and a change of the alarm
 // hand reach the screen within the second, though the clock stands still.
 struct StillChange {
     const char* name;
+    // A repaint: whatever the screen shows of the clock is drawn anew.
+    bool repaints;
     std::function<void(host::HeadlessHost&)> act;
 };
 
@@ -280,9 +296,11 @@ TEST_P(StillClockChangeTest, ReachesTheScreenThoughTheTimeStandsStill) {
     Tick();
     Tick();
     // Something else on the screen's clock, as a window above it would leave.
-    HDC screen = GetDC(MainWindow);
-    PatBlt(screen, 400, 300, 8, 8, WHITENESS);
-    ReleaseDC(MainWindow, screen);
+    if (GetParam().repaints) {
+        HDC screen = GetDC(MainWindow);
+        PatBlt(screen, 400, 300, 8, 8, WHITENESS);
+        ReleaseDC(MainWindow, screen);
+    }
     host.Flushed().clear();
     GetParam().act(host);
     MSG msg;
@@ -294,13 +312,13 @@ TEST_P(StillClockChangeTest, ReachesTheScreenThoughTheTimeStandsStill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, StillClockChangeTest,
-    ::testing::Values(StillChange{"RepaintAsked",
+    ::testing::Values(StillChange{"RepaintAsked", true,
                                   [](host::HeadlessHost&) {
                                       InvalidateRect(MainWindow, nullptr, TRUE);
                                   }},
-                      StillChange{"WindowUncovered",
+                      StillChange{"WindowUncovered", true,
                                   [](host::HeadlessHost& h) { h.Expose(h.Now()); }},
-                      StillChange{"AlarmHandMoved",
+                      StillChange{"AlarmHandMoved", false,
                                   [](host::HeadlessHost&) {
                                       SendMessage(MainWindow, WM_KEYDOWN, VK_ADD, 0);
                                   }}),

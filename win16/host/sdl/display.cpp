@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
@@ -298,7 +299,7 @@ SDL_Rect SdlHostObject::FlushReduced(const SDL_Rect& r) {
 }
 
 void SdlHostObject::Flush(const host::Rect* rects, size_t count) {
-    if (!window_ || !surface_) {
+    if (!window_ || !surface_ || (foreign_ && ForeignWindowGone())) {
         return;
     }
     bool reducing = Reducing();

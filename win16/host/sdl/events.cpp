@@ -1,4 +1,5 @@
 #include "win16/host/sdl/display_ready.h"
+#include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/keys.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
@@ -163,7 +164,8 @@ bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
         SdlEventsUp();
     }
     for (;;) {
-        if (TakeQuitRequest()) {
+        // A framework that took its window back ends the run as a signal does.
+        if (TakeQuitRequest() || (foreign_ && TakeForeignWindowGone())) {
             return QuitEvent(event);
         }
         SDL_Event sdlEvent;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
@@ -22,7 +23,11 @@ bool SdlHostObject::ConnectForeignWindow() {
         connectError_ = "cannot draw into a window given by its id: the display is not X11";
         return false;
     }
-    return QueryForeignWindow(&foreignWindow_, &connectError_);
+    if (!QueryForeignWindow(&foreignWindow_, &connectError_)) {
+        return false;
+    }
+    WatchForeignWindow(foreignWindow_.id);
+    return true;
 }
 
 SDL_Window* SdlHostObject::OpenForeignWindow() {

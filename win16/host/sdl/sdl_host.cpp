@@ -64,3 +64,5 @@ host::Host* SdlHost() { return &sdl_host::TheHost(); }
 const char* SdlHostConnectError() { return sdl_host::TheHost().ConnectError().c_str(); }
 
 void SdlHostDrawInto(unsigned long windowId) { sdl_host::TheHost().DrawInto(windowId); }
+
+void SdlHostRaiseTerminationSignal() { sdl_host::RaiseTakenSignal(); }

@@ -16,3 +16,8 @@ const char* SdlHostConnectError();
 // The framework that gave the window owns input: no input reaches the
 // program, nothing is grabbed and the pointer is left alone.
 void SdlHostDrawInto(unsigned long windowId);
+
+// Hack mode, once the saver has shut down: a termination signal that ended
+// the run ends the process by that signal, as stock hacks end and as their
+// framework expects; returns when none came.
+void SdlHostRaiseTerminationSignal();

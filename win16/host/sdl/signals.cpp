@@ -17,6 +17,7 @@ namespace {
 // request on its next wait.
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> eventsUp{false};
+std::atomic<int> takenSignal{0};
 
 sigset_t TerminationSignals() {
     sigset_t set;
@@ -35,6 +36,7 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
         if (sigwait(&set, &number) != 0) {
             continue;
         }
+        takenSignal.store(number);
         quitRequested.store(true);
         // SDL is not ours to touch from here while it starts up; a request
         // before that is seen on the host's first wait.
@@ -58,5 +60,21 @@ void WatchTerminationSignals(uint32_t wakeEventType) {
 void SdlEventsUp() { eventsUp.store(true); }
 
 bool TakeQuitRequest() { return quitRequested.exchange(false); }
+
+void RaiseTakenSignal() {
+    // A signal sent but not yet taken by the watching thread (the window
+    // went first and the run ended before that thread ran) is one too: it
+    // ends the process as soon as it is unblocked here.
+    sigset_t set = TerminationSignals();
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        signal(number, SIG_DFL);
+    }
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    // Raised at this thread, where it is unblocked now, so the watching
+    // thread cannot take it again.
+    if (int number = takenSignal.load(); number != 0) {
+        raise(number);
+    }
+}
 
 }  // namespace sdl_host

@@ -18,4 +18,9 @@ void SdlEventsUp();
 // True once per signal received since the last call.
 bool TakeQuitRequest();
 
+// Ends the process by the last termination signal received, with that
+// signal's default action, as a framework expects its hacks to end;
+// returns when none came.
+void RaiseTakenSignal();
+
 }  // namespace sdl_host
