@@ -1,9 +1,10 @@
 #!/bin/bash
 # The process entry: --help and --version print and end with 0; a long
 # option that is not the program's own gives the usage on standard error and
-# ends with 2, as --write-pictures without a directory does; without a display the program says so in one line and every
-# mode ends with 1, as X programs do. Words that cannot name a window end
-# with 1 before anything opens.
+# ends with 2, as --write-pictures without a directory does; without a
+# display the program says so in one line and every mode ends with 1, as X
+# programs do. Words that cannot name a window end with 1 before anything
+# opens.
 # Usage: shell_entry.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
