@@ -237,8 +237,6 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
         }
         host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
         Flush(&all, 1);
-        to->type = host::EventType::Exposed;
-        return true;
     }
     to->type = host::EventType::Resized;
     to->width = framebufferWidth;
