@@ -29,7 +29,7 @@ bool Named(const char* variable) {
 
 // Why no display opened, put so that the user knows what to try. Each
 // display named was tried, so each is named.
-std::string NoDisplayReason() {
+std::string NoDisplayReason(const char* error) {
     if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
         return "cannot open the display: DISPLAY is not set; run tindo from a terminal of the desktop, or name "
                "its display (for example DISPLAY=:0)";
@@ -42,9 +42,10 @@ std::string NoDisplayReason() {
         named += (named.empty() ? "" : " nor ") + std::string("the Wayland display ") + SDL_getenv("WAYLAND_DISPLAY");
     }
     bool both = Named("DISPLAY") && Named("WAYLAND_DISPLAY");
+    std::string why = error && *error ? std::string(" (") + error + ")" : "";
     return "cannot open the display: " + std::string(both ? "neither " : "") + named +
-           (both ? " answers (" : " does not answer (") + SDL_GetError() +
-           "); check that its X server or Wayland compositor runs and lets this user in";
+           (both ? " answers" : " does not answer") + why +
+           "; check that its X server or Wayland compositor runs and lets this user in";
 }
 
 // Only X11 gives SDL a window framebuffer of its own (shared memory, updated
@@ -60,7 +61,7 @@ void ChooseSurfaceAcceleration(const char* driver) {
 std::string NoSurfaceReason(const char* what) {
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string reason = std::string("cannot show the saver: ") + what + " (" +
-                         (*SDL_GetError() ? SDL_GetError() : "no reason given") + ")";
+                         (*SDL_GetError() ? SDL_GetError() : "SDL gives no reason") + ")";
     if (driver && std::strcmp(driver, "x11") != 0) {
         reason += std::string("; on ") + driver +
                   " SDL draws through OpenGL or OpenGL ES, so an OpenGL driver (Mesa's, for example) must be "
@@ -96,12 +97,12 @@ bool SdlHostObject::Connect() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        connectError_ = NoDisplayReason();
+        connectError_ = NoDisplayReason(SDL_GetError());
         return false;
     }
     if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        connectError_ = "cannot open the display: no X11 or Wayland display could be opened";
+        connectError_ = NoDisplayReason(nullptr);
         return false;
     }
     ChooseSurfaceAcceleration(SDL_GetCurrentVideoDriver());
