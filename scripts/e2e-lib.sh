@@ -250,9 +250,10 @@ e2e_count_colour() {
 }
 
 # e2e_lit_box FILE [RRGGBB]: "WIDTH HEIGHT X Y" of the box around every
-# pixel that is neither black nor the given colour (the desktop's).
+# pixel that is neither black nor the given colour (the desktop's); its
+# width is 0 when there is none.
 e2e_lit_box() {
-    convert "$1" -fill black -opaque "#${2:-000000}" -format '%@' info: | tr 'x+' '  '
+    convert "$1" -fill black -opaque "#${2:-000000}" -format '%@' info: 2>/dev/null | tr 'x+' '  '
 }
 
 # e2e_pid_of_exe PATH: the pid of a process running the program file PATH

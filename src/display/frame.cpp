@@ -111,9 +111,9 @@ void DrawFrame(HDC target) {
     FlushDirtyRects(target);
     shownLook = look;
     lookShown = true;
-    if (!Settings.MoveClock) {
-        display::KeepShown(cover);
-    }
+    // A drifting clock is seldom drawn twice at one place: it keeps nothing,
+    // and a second frame there copies all of itself.
+    display::KeepShown(Settings.MoveClock ? DirtyRect{0, 0, 0, 0} : cover);
     // The wipe reaches the screen with the next frame's copy, together with
     // the clock at its new place: the screen never shows the bare background.
     if (ClockSprite && Background) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "src/clock/clock.h"
+#include "src/image/image.h"
 #include "src/display/display.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
@@ -150,6 +151,25 @@ TEST_F(SaverTest, SoundOffRingsInYellowAndTheNormalPicturesComeBackAfter) {
     EXPECT_EQ(FrameBufferPixel(5, 5), 0);
     EXPECT_EQ(host.Pixel(5, 5), 0u);
     EXPECT_EQ(host.Pixel(320 - 179 + 20, 240 - 177 + 20), 0x808080u);
+}
+
+TEST_F(SaverTest, AScreenResizedDuringAYellowAlarmKeepsBothPairsOfPicturesToItsSize) {
+    Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\nSoundOff=1\r\n", 11, 59, 59);
+    Frames(40);  // into 12:00
+    ASSERT_EQ(AlarmRinging, 1);
+    host.ResizeScreenAt(host.Now(), 1024, 768);
+    MSG msg;
+    PeekMessage(&msg, MainWindow, WM_USER, WM_USER, PM_NOREMOVE);
+    UpdateWindow(MainWindow);
+    Frame();
+    EXPECT_EQ(host.Pixel(1000, 700), kYellowRgb) << "the yellow fills the new screen";
+    EXPECT_EQ(host.Pixel(512 - 180 + 20, 384 - 177 + 20), 0xFAF0BEu) << "the yellow clock face, centred anew";
+    Frames(2000);  // past 12:01
+    ASSERT_EQ(AlarmRinging, 0);
+    EXPECT_EQ(Background->width, 1024) << "the normal pictures, kept aside, were resized too";
+    EXPECT_EQ(Background->height, 768);
+    EXPECT_EQ(host.Pixel(1000, 700), 0u);
+    EXPECT_EQ(host.Pixel(512 - 179 + 20, 384 - 177 + 20), 0x808080u);
 }
 
 TEST_F(SaverTest, WithoutASoundDeviceTheAlarmIsYellow) {

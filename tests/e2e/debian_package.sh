@@ -77,8 +77,12 @@ description=$(dpkg-deb --field "$deb" Description)
 # lintian: no error and no warning (as root it says on standard error that
 # it would rather not be). Tags of information only do not fail it.
 command -v lintian >/dev/null || e2e_fail "lintian is not installed (scripts/install-deps)"
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.out" 2>"$E2E_TMP/lintian.err" ||
-    e2e_fail "lintian finds fault with the package: $(grep -E '^[EW]: ' "$E2E_TMP/lintian.out")"
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.out" \
+    2>"$E2E_TMP/lintian.err" || e2e_fail "lintian finds fault with the package: $(grep -E '^[EW]: ' "$E2E_TMP/lintian.out")"
+# The plain build carries Debian's hardening; the sanitized one has its own checks instead.
+if [ -z "${TINDO_SANITIZED:-}" ] && grep -E '^I: .*hardening-no-' "$E2E_TMP/lintian.out"; then
+    e2e_fail "the program lacks Debian's hardening"
+fi
 
 # A root of its own, with an empty package database; the libraries the
 # program needs are the machine's, not the scratch root's.

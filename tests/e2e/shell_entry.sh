@@ -1,9 +1,10 @@
 #!/bin/bash
 # The process entry: --help and --version print and end with 0; a long
 # option that is not the program's own gives the usage on standard error and
-# ends with 2; without a display the program says so in one line and every
-# mode ends with 1, as X programs do. Words that cannot name a window end
-# with 1 before anything opens.
+# ends with 2, as --write-pictures without a directory does; without a
+# display the program says so in one line and every mode ends with 1, as X
+# programs do. Words that cannot name a window end with 1 before anything
+# opens.
 # Usage: shell_entry.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -27,6 +28,11 @@ for words in "--hlep" "/s --debug" "--write-pictures $E2E_TMP/pictures --force";
     [ ! -s "$E2E_TMP/unknown.out" ] || e2e_fail "'$words' printed on standard output"
 done
 [ ! -e "$E2E_TMP/pictures" ] || e2e_fail "the pictures were written in spite of an unknown option"
+status=0
+"$tindo" --write-pictures >"$E2E_TMP/nodir.out" 2>"$E2E_TMP/nodir.err" || status=$?
+[ "$status" = 2 ] || e2e_fail "--write-pictures without a directory ended with $status, not 2"
+[ "$(cat "$E2E_TMP/nodir.err")" = "tindo: --write-pictures needs a directory" ] ||
+    e2e_fail "--write-pictures without a directory does not say so: $(cat "$E2E_TMP/nodir.err")"
 
 # name, the environment, the words
 cases=(

@@ -188,4 +188,29 @@ TEST_P(ScaleUpFactorTest, MatchesThePixelByPixelBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleUpFactorTest, ::testing::Values(1, 2, 3, 4, 5));
 
+// Twice as large onto rows of a screen's alignment, where the rows are
+// written by wider stores: every start (even or odd pixel) and every width
+// below and above one store's worth.
+TEST(ScaleUpTest, TwiceOntoAlignedRowsMatchesThePixelByPixelBlocksAtEveryStartAndWidth) {
+    const int pitch = 40, height = 3, toPitch = 2 * pitch;
+    std::vector<uint32_t> from(static_cast<size_t>(pitch) * height);
+    for (size_t i = 0; i < from.size(); ++i) {
+        from[i] = static_cast<uint32_t>(i * 2654435761u);
+    }
+    for (int x = 0; x < 4; ++x) {
+        for (int width : {1, 2, 3, 4, 5, 8, 9, 31}) {
+            const host::Rect r{x, 1, width, 2};
+            std::vector<uint32_t> to(static_cast<size_t>(toPitch) * height * 2, 0xEE);
+            std::vector<uint32_t> want = to;
+            for (int y = r.y * 2; y < (r.y + r.height) * 2; ++y) {
+                for (int px = r.x * 2; px < (r.x + r.width) * 2; ++px) {
+                    want[static_cast<size_t>(y) * toPitch + px] = from[static_cast<size_t>(y / 2) * pitch + px / 2];
+                }
+            }
+            ScaleUp(from.data(), pitch, r, 2, to.data(), toPitch);
+            EXPECT_EQ(to, want) << "x " << x << ", width " << width;
+        }
+    }
+}
+
 }  // namespace

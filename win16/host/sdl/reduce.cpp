@@ -2,9 +2,12 @@
 // each direction display pixel X covers framebuffer pixels from X * from / to
 // to (X + 1) * from / to, the first and last of them in part. Counted in
 // units of 1 / to of a framebuffer pixel the weights are whole numbers and
-// those of one display pixel add up to from, so the average is exact.
+// those of one display pixel add up to from, so the average is exact. The
+// filter runs down first, then across, each framebuffer pixel read once
+// for each display row that covers it.
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "win16/host/sdl/scale.h"
@@ -25,9 +28,14 @@ struct Axis {
     std::vector<uint32_t> weights;
 };
 
+// The weights of one display pixel along a direction add up to this: from,
+// divided by what from and to have in common.
+int Units(int from, int to) { return from / std::gcd(from, to); }
+
 // Display pixels start .. start + length - 1 of a direction reduced from
 // `from` framebuffer pixels to `to` display pixels.
 void Weigh(int from, int to, int start, int length, Axis* axis) {
+    const int common = std::gcd(from, to);
     axis->spans.clear();
     axis->weights.clear();
     for (int x = start; x < start + length; ++x) {
@@ -38,7 +46,7 @@ void Weigh(int from, int to, int start, int length, Axis* axis) {
         axis->spans.push_back(Span{first, last - first + 1, int(axis->weights.size())});
         for (int i = first; i <= last; ++i) {
             int64_t covered = std::min<int64_t>(right, int64_t(i + 1) * to) - std::max<int64_t>(left, int64_t(i) * to);
-            axis->weights.push_back(uint32_t(covered));
+            axis->weights.push_back(uint32_t(covered / common));
         }
     }
 }
@@ -62,28 +70,51 @@ void ReduceBox(const uint32_t* from, int fromPitch, const Reduction& reduction, 
                int toPitch) {
     static Axis across;
     static Axis down;
+    static std::vector<uint32_t> columns;  // one display row's framebuffer columns, summed down, 3 channels each
+    if (d.width <= 0 || d.height <= 0) {
+        return;
+    }
     Weigh(reduction.fromWidth, reduction.toWidth, d.x, d.width, &across);
     Weigh(reduction.fromHeight, reduction.toHeight, d.y, d.height, &down);
-    const uint64_t total = uint64_t(reduction.fromWidth) * uint64_t(reduction.fromHeight);
+    const int firstColumn = across.spans.front().first;
+    const int endColumn = across.spans.back().first + across.spans.back().count;
+    columns.resize(static_cast<size_t>(endColumn - firstColumn) * 3);
+    // Each channel's weighted sum is at most 255 x from x from, well inside
+    // 32 bits for the framebuffer sizes ChooseScale makes; the division is
+    // a multiplication, nudged so that exact quotients are not truncated.
+    const uint32_t total = uint32_t(Units(reduction.fromWidth, reduction.toWidth)) *
+                           uint32_t(Units(reduction.fromHeight, reduction.toHeight));
+    const double perTotal = 1.0 / double(total);
+    const uint32_t half = total / 2;
     for (int y = 0; y < d.height; ++y) {
         const Span& rows = down.spans[size_t(y)];
+        for (int c = firstColumn; c < endColumn; ++c) {
+            uint32_t red = 0, green = 0, blue = 0;
+            for (int j = 0; j < rows.count; ++j) {
+                const uint32_t pixel = from[static_cast<size_t>(rows.first + j) * fromPitch + c];
+                const uint32_t w = down.weights[size_t(rows.weights + j)];
+                red += w * ((pixel >> 16) & 0xFF);
+                green += w * ((pixel >> 8) & 0xFF);
+                blue += w * (pixel & 0xFF);
+            }
+            uint32_t* sum = &columns[static_cast<size_t>(c - firstColumn) * 3];
+            sum[0] = red;
+            sum[1] = green;
+            sum[2] = blue;
+        }
         uint32_t* out = to + static_cast<size_t>(y) * toPitch;
         for (int x = 0; x < d.width; ++x) {
-            const Span& columns = across.spans[size_t(x)];
-            uint64_t red = 0, green = 0, blue = 0;
-            for (int j = 0; j < rows.count; ++j) {
-                const uint32_t* row = from + static_cast<size_t>(rows.first + j) * fromPitch + columns.first;
-                const uint64_t wy = down.weights[size_t(rows.weights + j)];
-                for (int i = 0; i < columns.count; ++i) {
-                    const uint64_t w = wy * across.weights[size_t(columns.weights + i)];
-                    const uint32_t pixel = row[i];
-                    red += w * ((pixel >> 16) & 0xFF);
-                    green += w * ((pixel >> 8) & 0xFF);
-                    blue += w * (pixel & 0xFF);
-                }
+            const Span& span = across.spans[size_t(x)];
+            uint32_t red = half, green = half, blue = half;
+            const uint32_t* sum = &columns[static_cast<size_t>(span.first - firstColumn) * 3];
+            for (int i = 0; i < span.count; ++i, sum += 3) {
+                const uint32_t w = across.weights[size_t(span.weights + i)];
+                red += w * sum[0];
+                green += w * sum[1];
+                blue += w * sum[2];
             }
-            out[x] = uint32_t((red + total / 2) / total) << 16 | uint32_t((green + total / 2) / total) << 8 |
-                     uint32_t((blue + total / 2) / total);
+            out[x] = uint32_t(red * perTotal + 1e-9) << 16 | uint32_t(green * perTotal + 1e-9) << 8 |
+                     uint32_t(blue * perTotal + 1e-9);
         }
     }
 }
