@@ -3,7 +3,7 @@
 # outputs, Xwayland off), `tindo /s` shows the clock full screen on the
 # first output and blacks the second with a window of its own, says nothing
 # about grabs, and ends at a key; `tindo /c` opens the dialog as a floating
-# window of its own size. Where no surface can be had, or the Wayland
+# window of its own size, also with a stale DISPLAY. Where no surface can be had, or the Wayland
 # display named does not answer, it ends at once with 1 and says why.
 # sway refuses to run as root: as root the compositor and the programs run
 # as nobody, with a home of their own. Skipped where sway, grim or wtype is
@@ -76,14 +76,18 @@ for at in "0 0" "1023 0" "0 767" "1023 767"; do
 done
 shot HEADLESS-2
 [ "$(mean HEADLESS-2)" = 0 ] || e2e_fail "the second output is not blacked out (see HEADLESS-2.png)"
-in_session wtype a
-e2e_wait_exit "$saver" 3
+# The typing client's keyboard is new to the seat: SDL 2.26 crashes now and
+# then in its Wayland keymap handling when a key comes with a new keymap, so
+# the key follows its keyboard by a second and a half.
+in_session wtype -s 1500 a
+e2e_wait_exit "$saver" 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the saver ended with $E2E_STATUS after a key"
 [ ! -s "$E2E_TMP/saver.err" ] || e2e_fail "the saver wrote to standard error"
 
-# The dialog: a floating window in the middle, the compositor's background
-# around it; Escape cancels it.
-e2e_run dialog "${as_user[@]}" "${session[@]}" "$E2E_TMP/bin/tindo" /c
+# The dialog, with a DISPLAY left from an X server that is gone: a floating
+# window in the middle, the compositor's background around it; Escape
+# cancels it.
+e2e_run dialog "${as_user[@]}" "${session[@]}" DISPLAY=:87 "$E2E_TMP/bin/tindo" /c
 dialog=$E2E_LAST_PID
 for _ in $(seq 100); do
     in_session swaymsg '[app_id="tindo" floating] mark dialog' >/dev/null 2>&1 && break
@@ -95,8 +99,8 @@ shot HEADLESS-1
 corner=$(e2e_pixel "$E2E_TMP/HEADLESS-1.png" 5 760)
 middle=$(e2e_pixel "$E2E_TMP/HEADLESS-1.png" 512 384)
 [ "$corner" != "$middle" ] || e2e_fail "the dialog fills the output (see HEADLESS-1.png)"
-in_session wtype -k Escape
-e2e_wait_exit "$dialog" 3
+in_session wtype -s 1500 -k Escape
+e2e_wait_exit "$dialog" 5
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the dialog ended with $E2E_STATUS after Escape"
 
 # run_failing NAME WORDS EXPECTED ENVIRONMENT...: tindo WORDS ends within 5
