@@ -33,6 +33,10 @@ void FollowWindowSize(int16_t width, int16_t height) {
         SetUpFrameBuffer();
         return;
     }
+    // The pointer's place is counted anew on the changed screen: the change
+    // itself (a new scale, the pointer kept inside a smaller screen) is no
+    // reason to end the saver.
+    MouseStartCaptured = 0;
     if (width <= 0 || height <= 0 || (width == ScreenWidth && height == ScreenHeight)) {
         return;
     }
@@ -49,7 +53,4 @@ void FollowWindowSize(int16_t width, int16_t height) {
     if (Background) {
         Background->RestoreAll();
     }
-    // The pointer's place is counted anew on the new screen: the change
-    // itself is no reason to end the saver.
-    MouseStartCaptured = 0;
 }

@@ -434,6 +434,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ResizeCase{800, 600, 1280, 720, "[Main]\r\nMoveClock = 1\r\n"},
                       ResizeCase{1280, 960, 700, 900, "[Main]\r\nMoveClock = 1\r\n"}));
 
+struct PointerJumpCase {
+    int toWidth, toHeight;
+    const char* name;
+};
+
+class PointerJumpTest : public FrameCycleTest, public ::testing::WithParamInterface<PointerJumpCase> {
+protected:
+    // Runs every message the host's script brings until the virtual time.
+    void RunUntil(uint32_t ms) {
+        MSG msg;
+        while (Now() < ms && !QuitAccepted) {
+            while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_QUIT) return;
+                DispatchMessage(&msg);
+            }
+            WaitMessage();
+        }
+    }
+};
+
+// The X server keeps the pointer inside a smaller screen, and a new scale
+// moves it in the saver's pixels: the jump that follows a change of the
+// screen is no reason to end the saver, a move after it still is.
+TEST_P(PointerJumpTest, AJumpWithTheScreensChangeLeavesTheSaverRunningAndALaterMoveEndsIt) {
+    StartSaver(800, 600, "[Main]\r\nMoveClock = 0\r\n");
+    Paint();
+    uint32_t t = Now();
+    host.MoveMouse(t + 10, 400, 300);
+    host.ResizeScreenAt(t + 100, GetParam().toWidth, GetParam().toHeight);
+    host.MoveMouse(t + 101, GetParam().toWidth - 1, GetParam().toHeight - 1);
+    RunUntil(t + 500);
+    EXPECT_EQ(QuitAccepted, 0) << "the screen's change ended the saver";
+    host.MoveMouse(Now() + 10, GetParam().toWidth - 40, GetParam().toHeight - 40);
+    RunUntil(Now() + 200);
+    EXPECT_EQ(QuitAccepted, 1) << "a move after the change does not end the saver";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PointerJumpTest,
+    ::testing::Values(PointerJumpCase{640, 480, "Smaller"}, PointerJumpCase{800, 600, "SameSizeNewScale"}),
+    [](const ::testing::TestParamInfo<PointerJumpCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FrameCycleTest, TheDriftPathSpansTheNewScreen) {
     StartSaver(800, 600);
     host.ResizeScreenAt(Now(), 1600, 1200);

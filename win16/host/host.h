@@ -10,7 +10,10 @@
 // event. USER answers it as Windows answers a new screen size: it resizes
 // the full-screen window with SetWindowPos, which sends WM_SIZE and
 // repaints, so the program's own WM_SIZE rebuilds whatever depends on the
-// size. There is no second way for a size to reach the program.
+// size. There is no second way for a size to reach the program. A change
+// that keeps the framebuffer's size (only the scale changed) is reported
+// too: the framebuffer then keeps its picture, and the window hears WM_SIZE
+// all the same, since the pointer's place in it may have jumped.
 #pragma once
 
 #include <cstddef>

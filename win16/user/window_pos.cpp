@@ -146,9 +146,15 @@ void OpenSurfaceFor(HWND window) {
 
 void SurfaceResized(int width, int height) {
     WindowSystem& s = windows();
-    if (s.surfaceFullScreen && Find(s.surfaceWindow) && width > 0 && height > 0) {
-        SetWindowPos(s.surfaceWindow, HWND(), 0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    Window* w = Find(s.surfaceWindow);
+    if (s.surfaceFullScreen && w && width > 0 && height > 0) {
+        if (w->width == width && w->height == height) {
+            // The screen changed under the window all the same.
+            SendSizeAndMove(*w);
+        } else {
+            SetWindowPos(s.surfaceWindow, HWND(), 0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     // The host's framebuffer came back black: nothing of what it showed is left.
     ExposeEverything();

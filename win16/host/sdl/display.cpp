@@ -215,6 +215,15 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
     int framebufferHeight = 0;
     ScreenSize(&framebufferWidth, &framebufferHeight);
     bool same = framebufferWidth == framebuffer_.width && framebufferHeight == framebuffer_.height;
+    // Only the scale changes: the picture stays, though its pixels may move
+    // between the window's surface and our own.
+    std::vector<uint32_t> kept;
+    if (same && framebuffer_.pixels) {
+        for (int y = 0; y < framebuffer_.height; ++y) {
+            const uint32_t* row = framebuffer_.pixels + static_cast<size_t>(y) * framebuffer_.pitch;
+            kept.insert(kept.end(), row, row + framebuffer_.width);
+        }
+    }
     framebuffer_.width = framebufferWidth;
     framebuffer_.height = framebufferHeight;
     AttachSurface();
@@ -222,11 +231,12 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
         return false;
     }
     if (same) {
-        // Only the scale changed: what the framebuffer holds is shown anew.
+        for (int y = 0; y < framebuffer_.height && !kept.empty(); ++y) {
+            std::copy_n(kept.data() + static_cast<size_t>(y) * framebuffer_.width, framebuffer_.width,
+                        framebuffer_.pixels + static_cast<size_t>(y) * framebuffer_.pitch);
+        }
         host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
         Flush(&all, 1);
-        to->type = host::EventType::Exposed;
-        return true;
     }
     to->type = host::EventType::Resized;
     to->width = framebufferWidth;

@@ -90,7 +90,7 @@ private:
     // windows laid again.
     void FollowScreenChange();
     // The saver's window has a new size: the scale, the framebuffer and the
-    // surface follow it; a Resized event when the framebuffer's size changed.
+    // surface follow it, and the Resized event is made.
     bool SurfaceResized(host::Event* to);
     // The blank window with this SDL id, or null.
     BlankWindow* FindBlank(uint32_t windowId);
