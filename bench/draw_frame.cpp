@@ -34,20 +34,21 @@ void BM_DrawFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 // A still clock's tick between two seconds: the frame would show what the
-// screen shows, and so is neither drawn nor copied.
+// screen shows, and so is neither drawn nor copied. The counters are the
+// drawn frames', per tick.
 void BM_StillClockTick(benchmark::State& state) {
     BenchSaver saver(state, 1920, 1080);
     if (!saver.Started()) return;
     Settings.MoveClock = 0;
-    int64_t copies = 0;
     for (auto _ : state) {
         HDC dc = GetDC(MainWindow);
         DrawFrame(dc);
         ReleaseDC(MainWindow, dc);
-        copies += int64_t(saver.host.Flushed().size());
-        saver.host.Flushed().clear();
     }
-    state.counters["RectanglesPerTick"] = double(copies) / double(state.iterations());
+    double bytes = 0;
+    for (const host::Rect& r : saver.host.Flushed()) bytes += double(r.width) * double(r.height) * 4;
+    state.counters["HostBytesPerFrame"] = bytes / double(state.iterations());
+    state.counters["RectanglesPerFrame"] = double(saver.host.Flushed().size()) / double(state.iterations());
 }
 BENCHMARK(BM_StillClockTick)->Unit(benchmark::kMicrosecond);
 

@@ -114,6 +114,11 @@ int main(int argc, char** argv) {
     // One instance, never a previous one: the resource table serves any
     // non-zero instance handle.
     int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
+    // A run that could never be seen ended at once; it failed, and says why.
+    if (*SdlHostSurfaceError()) {
+        std::fprintf(stderr, "tindo: %s\n", SdlHostSurfaceError());
+        return 1;
+    }
     if (framework.given) {
         SdlHostRaiseTerminationSignal();
     }

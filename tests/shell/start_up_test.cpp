@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "src/diag/diag.h"
 #include "src/resources/embedded_art.h"
@@ -136,6 +137,23 @@ TEST_F(ShellTest, NoDisplayFailsToLoadWinGAndSaysSoOnStandardError) {
     EXPECT_NE(said.find("I can't load the WinG library!"), std::string::npos);
     EXPECT_FALSE(MainWindow);
 }
+
+// A display that answers but gives no surface to draw into: the saver and
+// the dialog end at once through their ordinary end, instead of running on
+// where nobody can see or stop them (the key ten seconds on is never read).
+class NoSurfaceTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoSurfaceTest, EndsAtOnce) {
+    host.SetSurfaceFails(true);
+    host.Key(10000, 'A', 'a');
+    std::vector<char> line(GetParam(), GetParam() + std::strlen(GetParam()) + 1);
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE(), line.data(), SW_SHOWNORMAL), 0);
+    EXPECT_LT(Now(), 1000u);
+    EXPECT_FALSE(host.Grabbed());
+    EXPECT_TRUE(host.Surfaces().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NoSurfaceTest, ::testing::Values("/s", "/c"));
 
 struct MissingEntry {
     const char* name;

@@ -19,7 +19,8 @@ BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b) {
 
 void user::KeepInputGrab() {
     WindowSystem& s = windows();
-    if (!s.saverRunning || s.grabHeld || !gdi::ConnectHost()) return;
+    // A program on its way out (a signal, or no surface to show) takes nothing.
+    if (!s.saverRunning || s.grabHeld || s.terminating || !gdi::ConnectHost()) return;
     s.grabHeld = host::Current().GrabInput(true);
     if (!s.grabHeld && !s.grabRefusalSaid) {
         s.grabRefusalSaid = true;

@@ -128,6 +128,12 @@ void OpenSurfaceFor(HWND window) {
         fullScreen ? host::Current().OpenSurface(host::SurfaceKind::FullScreen, screenWidth, screenHeight, title.c_str())
                    : host::Current().OpenSurface(host::SurfaceKind::Desktop, w->width, w->height, title.c_str());
     gdi::AttachScreen(fb);
+    // With nothing on the display to show it, the program could never be
+    // seen nor ended by its user: it ends as if the display had gone.
+    if (!fb) {
+        s.terminating = true;
+        PostQuitMessage(0);
+    }
     w = Find(window);
     if (fb && w) {
         s.surfaceWindow = window;

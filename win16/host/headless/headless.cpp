@@ -156,7 +156,7 @@ void HeadlessHost::ScreenSize(int* width, int* height) {
 }
 
 Framebuffer* HeadlessHost::OpenSurface(SurfaceKind kind, int width, int height, const char* caption) {
-    if (connectFails_ || width <= 0 || height <= 0) {
+    if (connectFails_ || surfaceFails_ || width <= 0 || height <= 0) {
         return nullptr;
     }
     surfaces_.push_back(SurfaceRecord{kind, width, height, caption ? caption : "", 0, {}});

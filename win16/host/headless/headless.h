@@ -38,6 +38,9 @@ public:
     // Configuration, before or during a test.
     void SetScreenSize(int width, int height);
     void SetConnectFails(bool fails) { connectFails_ = fails; }
+    // The display answers but gives no surface, as a Wayland compositor
+    // does when SDL finds no renderer to draw the window with.
+    void SetSurfaceFails(bool fails) { surfaceFails_ = fails; }
     // The local time now; it advances with the virtual clock from here on.
     void SetLocalTime(const std::tm& time);
     void SetPointer(int x, int y);
@@ -134,6 +137,7 @@ private:
     uint32_t now_ = 0;
     int screenWidth_ = 640, screenHeight_ = 480;
     bool connectFails_ = false;
+    bool surfaceFails_ = false;
     bool clampWarps_ = false;
     bool autoCloseBoxes_ = true;
     bool playFails_ = false;

@@ -1,5 +1,6 @@
 // Every monitor the saver's own window does not cover gets a black window,
 // so the whole desk goes dark and the clock shows on the primary monitor.
+#include "win16/host/sdl/blank_outputs.h"
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
@@ -26,7 +27,7 @@ bool SamePlace(const Monitor& m, int x, int y, int width, int height) {
 }  // namespace
 
 void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
-    std::vector<Monitor> monitors = QueryMonitors();
+    std::vector<Monitor> monitors = DesktopMonitors();
     // A monitor gone or moved takes its black window with it.
     std::vector<BlankWindow> kept;
     for (const BlankWindow& blank : blanks_) {
@@ -53,9 +54,7 @@ void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
         if (laid) {
             continue;
         }
-        SDL_Window* window = SDL_CreateWindow("", m.x, m.y, m.width, m.height,
-                                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                                                  SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN);
+        SDL_Window* window = OpenBlankWindow(m);
         if (!window) {
             continue;
         }

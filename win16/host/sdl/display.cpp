@@ -22,17 +22,66 @@ bool InvisibleDriver(const char* driver) {
     return !asked || SDL_strcasestr(asked, driver) == nullptr;
 }
 
-// Why no display opened, put so that the user knows what to try.
-std::string NoDisplayReason() {
-    const char* x11 = SDL_getenv("DISPLAY");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+bool Named(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Why no display opened, put so that the user knows what to try. Each
+// display named was tried, so each is named.
+std::string NoDisplayReason(const char* error) {
+    if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
         return "cannot open the display: DISPLAY is not set; run tindo from a terminal of the desktop, or name "
                "its display (for example DISPLAY=:0)";
     }
-    std::string named = x11 && *x11 ? x11 : wayland;
-    return "cannot open the display: " + named + " does not answer (" + SDL_GetError() +
-           "); check that its X server or Wayland compositor runs and lets this user in";
+    std::string named;
+    if (Named("DISPLAY")) {
+        named = SDL_getenv("DISPLAY");
+    }
+    if (Named("WAYLAND_DISPLAY")) {
+        named += (named.empty() ? "" : " nor ") + std::string("the Wayland display ") + SDL_getenv("WAYLAND_DISPLAY");
+    }
+    bool both = Named("DISPLAY") && Named("WAYLAND_DISPLAY");
+    std::string why = error && *error ? std::string(" (") + error + ")" : "";
+    return "cannot open the display: " + std::string(both ? "neither " : "") + named +
+           (both ? " answers" : " does not answer") + why +
+           "; check that its X server or Wayland compositor runs and lets this user in";
+}
+
+// Only X11 gives SDL a window framebuffer of its own (shared memory, updated
+// by rectangle); there SDL would otherwise open an OpenGL context only to
+// ask whether a texture were faster. Elsewhere (Wayland) the only window
+// surface SDL has is a texture drawn by one of its renderers.
+void ChooseSurfaceAcceleration(const char* driver) {
+    bool ownFramebuffer = driver && std::strcmp(driver, "x11") == 0;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, ownFramebuffer ? "0" : "1");
+}
+
+// Why the window or its surface could not be had, for the user.
+std::string NoSurfaceReason(const char* what) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string reason = std::string("cannot show the saver: ") + what + " (" +
+                         (*SDL_GetError() ? SDL_GetError() : "SDL gives no reason") + ")";
+    if (driver && std::strcmp(driver, "x11") != 0) {
+        reason += std::string("; on ") + driver +
+                  " SDL draws through OpenGL or OpenGL ES, so an OpenGL driver (Mesa's, for example) must be "
+                  "installed";
+    }
+    return reason;
+}
+
+// The configuration dialog's window: as large as the dialog, and no other
+// size. Told before anything is drawn into it, so that a tiling compositor
+// (sway) floats it at that size instead of tiling it over the whole output;
+// SDL tells a Wayland compositor only once the window is shown.
+SDL_Window* OpenDialogWindow(const char* caption, int width, int height) {
+    SDL_Window* window =
+        SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    if (window) {
+        SDL_SetWindowMinimumSize(window, width, height);
+        SDL_SetWindowMaximumSize(window, width, height);
+    }
+    return window;
 }
 
 }  // namespace
@@ -48,14 +97,15 @@ bool SdlHostObject::Connect() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        connectError_ = NoDisplayReason();
+        connectError_ = NoDisplayReason(SDL_GetError());
         return false;
     }
     if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        connectError_ = "cannot open the display: no X11 or Wayland display could be opened";
+        connectError_ = NoDisplayReason(nullptr);
         return false;
     }
+    ChooseSurfaceAcceleration(SDL_GetCurrentVideoDriver());
     if (foreign_ && !ConnectForeignWindow()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -124,6 +174,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         return nullptr;
     }
     CloseSurface();
+    SDL_ClearError();
     int up = Up();
     mainX_ = 0;
     mainY_ = 0;
@@ -145,12 +196,12 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         displayWidth_ = bounds.w;
         displayHeight_ = bounds.h;
     } else {
-        window_ = SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width * up, height * up, SDL_WINDOW_SHOWN);
+        window_ = OpenDialogWindow(caption ? caption : "", width * up, height * up);
         displayWidth_ = width * up;
         displayHeight_ = height * up;
     }
     if (!window_) {
+        surfaceError_ = NoSurfaceReason("no window could be opened");
         CloseSurface();
         return nullptr;
     }
@@ -160,11 +211,14 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
     }
     framebuffer_.width = width;
     framebuffer_.height = height;
+    SDL_ClearError();
     AttachSurface();
     if (!surface_) {
+        surfaceError_ = NoSurfaceReason("SDL gives no surface to draw into");
         CloseSurface();
         return nullptr;
     }
+    surfaceError_.clear();
     ApplyGrab();
     return &framebuffer_;
 }

@@ -63,10 +63,13 @@ bool SdlHostObject::ApplyGrab() {
     if (GrabX11(window_, grabWanted_, &held)) {
         return held;
     }
+    // Elsewhere (Wayland) input is the compositor's to give: asking is all a
+    // program can do, and a refusal is no other program holding a grab that
+    // asking again would get.
     SDL_bool grab = grabWanted_ ? SDL_TRUE : SDL_FALSE;
     SDL_SetWindowMouseGrab(window_, grab);
     SDL_SetWindowKeyboardGrab(window_, grab);
-    return SDL_GetWindowMouseGrab(window_) == grab && SDL_GetWindowKeyboardGrab(window_) == grab;
+    return true;
 }
 
 }  // namespace sdl_host

@@ -27,10 +27,6 @@ SdlHostObject::SdlHostObject() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The click that activates a window reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window surface is the display's own framebuffer, updated by
-    // rectangle; without this SDL opens an OpenGL context only to ask
-    // whether a texture would be faster.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     wakeEventType = SDL_RegisterEvents(1);
     WatchTerminationSignals(wakeEventType);
 }
@@ -62,6 +58,8 @@ SdlHostObject& TheHost() {
 host::Host* SdlHost() { return &sdl_host::TheHost(); }
 
 const char* SdlHostConnectError() { return sdl_host::TheHost().ConnectError().c_str(); }
+
+const char* SdlHostSurfaceError() { return sdl_host::TheHost().SurfaceError().c_str(); }
 
 void SdlHostDrawInto(unsigned long windowId) { sdl_host::TheHost().DrawInto(windowId); }
 

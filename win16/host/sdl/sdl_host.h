@@ -11,6 +11,10 @@ host::Host* SdlHost();
 // Why the last Connect failed, as one line for a message; empty when it did not.
 const char* SdlHostConnectError();
 
+// Why the last OpenSurface on a connected display failed, as one line for a
+// message; empty when it did not.
+const char* SdlHostSurfaceError();
+
 // Hack mode, asked before the host connects: draw into the X window with this
 // id (0: the root window of the default screen) instead of opening our own.
 // The framework that gave the window owns input: no input reaches the

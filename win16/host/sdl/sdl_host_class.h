@@ -61,6 +61,7 @@ public:
     void SetPixelScale(int asked) override;
 
     const std::string& ConnectError() const { return connectError_; }
+    const std::string& SurfaceError() const { return surfaceError_; }
     // Hack mode: draw into this X window (0: the root) instead of our own.
     void DrawInto(unsigned long windowId);
 
@@ -129,6 +130,7 @@ private:
     bool connectTried_ = false;
     bool connected_ = false;
     std::string connectError_;
+    std::string surfaceError_;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
