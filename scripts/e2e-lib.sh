@@ -325,6 +325,11 @@ e2e_start_sway() {
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$runtime" "$E2E_SWAY_HOME"
     E2E_SWAY_SESSION=("${E2E_SWAY_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$E2E_SWAY_HOME"
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
+    # The sanitized build's options (the system libraries' leaks let pass)
+    # hold in the session too.
+    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -z "${!program:-}" ] || E2E_SWAY_SESSION+=("$program=${!program}")
+    done
     # Started with e2e_run, runuser passes the cleanup's signal on to sway.
     e2e_run sway "${E2E_SWAY_SESSION[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway -c "$E2E_SWAY_HOME/sway.config"
