@@ -297,3 +297,76 @@ e2e_signal_and_wait() {
     kill -s "$2" "$1"
     e2e_wait_exit "$1" "${3:-5}"
 }
+
+# e2e_start_sway CONFIG_LINE...: starts sway on its headless outputs
+# (pixman, no input devices) with these lines as its configuration and
+# returns once it answers; skips the test (status 77) where it cannot
+# start. sway refuses root: as root it runs as nobody. Its session has a
+# home ($E2E_SWAY_HOME, with TINDO_WINDIR=$E2E_SWAY_HOME/windows) and a
+# runtime directory of its own; E2E_SWAY_SESSION holds the command prefix
+# that runs a program in it (for e2e_run), e2e_in_sway runs one at once.
+# Files a program there writes go under $E2E_SWAY_HOME.
+e2e_start_sway() {
+    local runtime="$E2E_TMP/sway-runtime" socket="" ipc="" tries=100 program
+    for program in sway swaymsg grim; do
+        command -v "$program" >/dev/null 2>&1 ||
+            { e2e_note "skipped: $program is not installed (scripts/install-deps installs it)"; exit 77; }
+    done
+    E2E_SWAY_USER=()
+    if [ "$(id -u)" -eq 0 ]; then
+        command -v runuser >/dev/null || { e2e_note "skipped: runuser is needed to run sway as another user"; exit 77; }
+        E2E_SWAY_USER=(runuser -u nobody --)
+    fi
+    E2E_SWAY_HOME="$E2E_TMP/sway-home"
+    chmod 755 "$E2E_TMP"
+    mkdir -m 700 "$runtime"
+    mkdir -p "$E2E_SWAY_HOME/windows"
+    printf '%s\n' "$@" >"$E2E_SWAY_HOME/sway.config"
+    [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$runtime" "$E2E_SWAY_HOME"
+    E2E_SWAY_SESSION=("${E2E_SWAY_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$E2E_SWAY_HOME"
+        XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
+    # The sanitized build's options (the system libraries' leaks let pass)
+    # hold in the session too.
+    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -z "${!program:-}" ] || E2E_SWAY_SESSION+=("$program=${!program}")
+    done
+    # Started with e2e_run, runuser passes the cleanup's signal on to sway.
+    e2e_run sway "${E2E_SWAY_SESSION[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$E2E_SWAY_HOME/sway.config"
+    until ipc=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1) && [ -n "$ipc" ] &&
+        socket=$(cd "$runtime" && ls wayland-[0-9] 2>/dev/null | head -n 1) && [ -n "$socket" ]; do
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ] || ! kill -0 "$E2E_LAST_PID" 2>/dev/null; then
+            e2e_note "skipped: sway does not start here: $(tail -n 3 "$E2E_TMP/sway.err" | tr '\n' ' ')"
+            exit 77
+        fi
+        sleep 0.1
+    done
+    E2E_SWAY_SESSION+=("WAYLAND_DISPLAY=$socket" "SWAYSOCK=$ipc")
+}
+
+e2e_in_sway() { "${E2E_SWAY_SESSION[@]}" "$@"; }
+
+# e2e_sway_xwayland: from now on programs in sway's session get DISPLAY, the
+# X display of its Xwayland, as sway gives it to the programs it starts.
+e2e_sway_xwayland() {
+    local display="" tries=50
+    e2e_in_sway swaymsg exec "echo \$DISPLAY >$E2E_SWAY_HOME/display" >/dev/null
+    until display=$(cat "$E2E_SWAY_HOME/display" 2>/dev/null) && [ -n "$display" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "sway names no X display"
+        sleep 0.1
+    done
+    E2E_SWAY_SESSION+=("DISPLAY=$display")
+}
+
+# e2e_sway_shot OUTPUT FILE: grim's picture of one output (or, with OUTPUT
+# empty, of all of them) into FILE.
+e2e_sway_shot() {
+    rm -f "$E2E_SWAY_HOME/shot.png"
+    if [ -n "$1" ]; then
+        e2e_in_sway grim -o "$1" "$E2E_SWAY_HOME/shot.png"
+    else
+        e2e_in_sway grim "$E2E_SWAY_HOME/shot.png"
+    fi && cp "$E2E_SWAY_HOME/shot.png" "$2"
+}

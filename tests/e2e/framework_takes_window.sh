@@ -4,7 +4,8 @@
 # then ends quietly: nothing on standard error (no X error), killed by the
 # signal when the signal came first, as stock hacks end, and with 0 when
 # the window went first and took the run with it. A window that goes
-# without a signal ends the run with 0 too.
+# without a signal ends the run with 0 too, and so does the X server
+# going away.
 # Usage: framework_takes_window.sh TINDO; needs $FRAMEWORK_WINDOW.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
@@ -78,3 +79,10 @@ finish destroyed 0
 start_hack unmapped
 xdotool windowunmap "$id"
 finish unmapped 0
+
+# The X server itself going away takes the framework with it: the saver
+# ends with 0 and without Xlib's "fatal IO error" text.
+start_hack server-gone
+e2e_stop "$E2E_XVFB_PID"
+E2E_XVFB_PID=""
+finish server-gone 0

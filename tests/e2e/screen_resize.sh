@@ -1,6 +1,7 @@
 #!/bin/bash
 # The screen resized under `tindo /s` (xrandr -s on Xephyr -resizeable,
-# itself inside Xvfb), with no window manager and under openbox: after each
+# itself inside Xvfb), with no window manager and under openbox, and under
+# `tindo -root` drawing into the root window: after each
 # change the saver's window covers the whole new screen (no pixel of the
 # green desktop shows) and the still clock stands exactly where a saver
 # started at that size puts it: moved by the change of half the screen.
@@ -31,11 +32,12 @@ wait_screen() {
     e2e_fail "$3: screen $size, $seen desktop pixels, clock box $box (see failed.png)"
 }
 
-# run_sizes LABEL: the saver on 1024 x 768, then 1280 x 960 and 640 x 480.
+# run_sizes LABEL ARGUMENT: the saver (tindo ARGUMENT) on 1024 x 768, then
+# 1280 x 960, 640 x 480 and 1024 x 768 again.
 run_sizes() {
     local label=$1 pid x y width height
     xrandr -s 1024x768 2>/dev/null
-    e2e_run "saver-$label" "$tindo" /s
+    e2e_run "saver-$label" "$tindo" "$2"
     pid=$E2E_LAST_PID
     first=""
     wait_screen 1024 768 "$label: the saver at 1024 x 768"
@@ -54,13 +56,18 @@ run_sizes() {
     done
     kill -0 "$pid" 2>/dev/null || e2e_fail "$label: the changes ended the saver"
     e2e_signal_and_wait "$pid" TERM
-    [ "$E2E_STATUS" = 0 ] || e2e_fail "$label: the saver ended with $E2E_STATUS"
+    # A hack ends by the signal itself, as stock hacks do.
+    local ended=0
+    [ "$2" = /s ] || ended=$((128 + 15))
+    [ "$E2E_STATUS" = "$ended" ] || e2e_fail "$label: the saver ended with $E2E_STATUS"
 }
 
 e2e_start_x 1700x1300
 e2e_start_nested_x -resizeable -screen 1024x768
 xsetroot -solid '#00FF00'
-run_sizes bare
+run_sizes bare /s
+# A hack drawing into the root window itself follows the root's size.
+run_sizes root -root
 
 ready="$E2E_TMP/openbox-ready"
 e2e_run openbox openbox --sm-disable --startup "touch $ready"
@@ -70,5 +77,5 @@ until [ -e "$ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep
     [ "$tries" -gt 0 ] || e2e_fail "openbox did not start"
     sleep 0.05
 done
-run_sizes openbox
-e2e_note "the saver followed xrandr to 1280 x 960, 640 x 480 and back, with and without openbox"
+run_sizes openbox /s
+e2e_note "the saver followed xrandr to 1280 x 960, 640 x 480 and back, with and without openbox, and in the root window"

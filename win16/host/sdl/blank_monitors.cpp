@@ -28,7 +28,6 @@ bool SamePlace(const Monitor& m, int x, int y, int width, int height) {
 
 void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
     std::vector<Monitor> monitors = DesktopMonitors();
-    const bool laidByDesktop = WindowManagerFrames();
     // A monitor gone or moved takes its black window with it.
     std::vector<BlankWindow> kept;
     for (const BlankWindow& blank : blanks_) {
@@ -55,7 +54,7 @@ void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
         if (laid) {
             continue;
         }
-        SDL_Window* window = OpenBlankWindow(m, laidByDesktop);
+        SDL_Window* window = OpenBlankWindow(m);
         if (!window) {
             continue;
         }

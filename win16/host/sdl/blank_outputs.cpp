@@ -40,9 +40,20 @@ std::vector<Monitor> DesktopMonitors() {
     return monitors;
 }
 
-SDL_Window* OpenBlankWindow(const Monitor& monitor, bool laidByDesktop) {
+SDL_Window* OpenBlankWindow(const Monitor& monitor) {
     const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
-    int display = laidByDesktop ? DisplayOf(monitor) : -1;
+    if (OnX11()) {
+        // Left to no window manager: one puts a new window on the monitor it
+        // likes (sway's Xwayland on the focused output, where the saver's
+        // own full-screen window then pushes it aside), not where it asks.
+        SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
+        SDL_Window* window = SDL_CreateWindow("", monitor.x, monitor.y, monitor.width, monitor.height, flags);
+        SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
+        return window;
+    }
+    // A compositor places windows itself, but lays a full-screen one over
+    // the output it is asked for.
+    int display = DisplayOf(monitor);
     if (display >= 0) {
         return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                                 monitor.width, monitor.height, flags | SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -14,11 +14,9 @@ namespace sdl_host {
 // outputs) SDL's displays, the first of them the primary.
 std::vector<Monitor> DesktopMonitors();
 
-// A window over the monitor, to be painted black. With
-// laidByDesktop (a window manager or compositor places the windows) it asks
-// to be full screen on the monitor's output, where a borderless window of
-// the monitor's size would be floated onto the first output instead; else
-// it is put at the monitor's place and size.
-SDL_Window* OpenBlankWindow(const Monitor& monitor, bool laidByDesktop);
+// A window over the monitor, to be painted black: on X11 one that no window
+// manager moves, at the monitor's place and size; elsewhere full screen on
+// the monitor's output.
+SDL_Window* OpenBlankWindow(const Monitor& monitor);
 
 }  // namespace sdl_host

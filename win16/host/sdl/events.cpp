@@ -46,8 +46,7 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
     case SDL_WINDOWEVENT:
         return TranslateWindowEvent(from.window, to);
     case SDL_SYSWMEVENT:
-        TakeSystemEvent(from.syswm.msg);
-        return false;
+        return TakeSystemEvent(from.syswm.msg, to);
     default:
         break;
     }

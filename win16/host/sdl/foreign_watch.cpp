@@ -18,6 +18,8 @@ namespace sdl_host {
 namespace {
 
 std::atomic<unsigned long> watched{0};
+std::atomic<int> keptFirst{0};
+std::atomic<int> keptLast{-1};
 std::atomic<bool> gone{false};
 std::atomic<bool> goneTaken{false};
 XErrorHandler previousHandler = nullptr;
@@ -76,7 +78,7 @@ int FilterEvent(void*, SDL_Event* event) {
         gone.store(true);
         return 1;
     }
-    return 0;
+    return x.type >= keptFirst.load() && x.type <= keptLast.load() ? 1 : 0;
 }
 
 }  // namespace
@@ -87,6 +89,11 @@ void WatchForeignWindow(unsigned long id) {
     XSetIOErrorHandler(ConnectionLost);
     SDL_SetEventFilter(FilterEvent, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void KeepForeignEvents(int firstType, int lastType) {
+    keptFirst.store(firstType);
+    keptLast.store(lastType);
 }
 
 bool ForeignWindowGone() { return gone.load(); }

@@ -10,6 +10,9 @@ namespace sdl_host {
 // ends the process quietly. Asked once SDL's X11 video is up.
 void WatchForeignWindow(unsigned long id);
 
+// X events of these types reach the host too; the watch passes on no others.
+void KeepForeignEvents(int firstType, int lastType);
+
 // True once the watched window has been destroyed or unmapped.
 bool ForeignWindowGone();
 

@@ -3,6 +3,7 @@
 // so nothing here selects input, grabs or touches the pointer.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstring>
 
@@ -37,14 +38,21 @@ SDL_Window* SdlHostObject::OpenForeignWindow() {
     }
     // Only what repainting needs: being uncovered (the framework's unlock
     // dialog closing) and being resized. Our client's mask is ours alone;
-    // the framework keeps its own.
+    // the framework keeps its own. SDL 2.26 answers a ConfigureNotify of
+    // the root window with a request about window 0, an X error: the root's
+    // size is followed through RandR instead.
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        Display* display = info.info.x11.display;
+        bool root = info.info.x11.window == DefaultRootWindow(display);
         XWindowAttributes attributes{};
-        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
-        XSelectInput(info.info.x11.display, info.info.x11.window,
-                     attributes.your_event_mask | ExposureMask | StructureNotifyMask);
+        XGetWindowAttributes(display, info.info.x11.window, &attributes);
+        XSelectInput(display, info.info.x11.window,
+                     attributes.your_event_mask | ExposureMask | (root ? 0 : StructureNotifyMask));
+        if (root && WatchScreenSize(display)) {
+            KeepForeignEvents(randrEventBase_ + RRScreenChangeNotify, randrEventBase_ + RRNotify);
+        }
     }
     return window;
 }

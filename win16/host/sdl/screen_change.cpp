@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <string>
+
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
@@ -47,34 +49,58 @@ bool ChoosePrimary(const std::vector<Monitor>& monitors, int oldX, int oldY, SDL
 
 }  // namespace
 
-void SdlHostObject::WatchScreenChanges() {
-    SDL_SysWMinfo info;
-    if (!X11Window(window_, &info)) {
-        return;
-    }
+bool SdlHostObject::WatchScreenSize(_XDisplay* display) {
     int errorBase = 0;
-    if (!XRRQueryExtension(info.info.x11.display, &randrEventBase_, &errorBase)) {
+    if (!XRRQueryExtension(display, &randrEventBase_, &errorBase)) {
         randrEventBase_ = -1;
-        return;
+        return false;
     }
     // SDL follows outputs for its display list; the screen's size and the
     // CRTCs' modes are ours to follow.
-    XRRSelectInput(info.info.x11.display, DefaultRootWindow(info.info.x11.display),
+    XRRSelectInput(display, DefaultRootWindow(display),
                    RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
 }
 
-void SdlHostObject::TakeSystemEvent(const SDL_SysWMmsg* message) {
-    if (!message || message->subsystem != SDL_SYSWM_X11 || randrEventBase_ < 0 || !window_ || foreign_) {
-        return;
+void SdlHostObject::WatchScreenChanges() {
+    SDL_SysWMinfo info;
+    if (X11Window(window_, &info)) {
+        WatchScreenSize(info.info.x11.display);
+    }
+}
+
+bool SdlHostObject::TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to) {
+    if (!message || message->subsystem != SDL_SYSWM_X11 || randrEventBase_ < 0 || !window_) {
+        return false;
     }
     XEvent event = message->msg.x11.event;
     if (event.type == randrEventBase_ + RRScreenChangeNotify) {
         XRRUpdateConfiguration(&event);
     } else if (event.type != randrEventBase_ + RRNotify) {
-        return;
+        return false;
+    }
+    if (foreign_) {
+        return FollowRootSize(to);
     }
     FollowScreenChange();
+    return false;
+}
+
+bool SdlHostObject::FollowRootSize(host::Event* to) {
+    ForeignWindow now = foreignWindow_;
+    std::string error;
+    if (!QueryForeignWindow(&now, &error) ||
+        (now.width == foreignWindow_.width && now.height == foreignWindow_.height)) {
+        return false;
+    }
+    // SDL learns a window's size only from ConfigureNotify, which the root
+    // must not send it: the root is taken up anew, at its new size.
+    SDL_DestroyWindow(window_);
+    surface_ = nullptr;
+    framebuffer_.pixels = nullptr;
+    window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(foreignWindow_.id));
+    return window_ && SurfaceResized(to);
 }
 
 void SdlHostObject::FollowScreenChange() {

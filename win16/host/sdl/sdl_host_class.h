@@ -13,6 +13,9 @@
 #include "win16/host/sdl/monitors.h"
 #include "win16/host/sdl/scale.h"
 
+// Xlib's Display, without Xlib's header.
+struct _XDisplay;
+
 namespace sdl_host {
 
 // The SDL event type that only wakes a waiting WaitEvent (a signal arrived).
@@ -84,8 +87,14 @@ private:
     // those that already stand on a monitor still there.
     void LayBlankWindows(const SDL_Rect& primary);
     void CloseBlankWindows();
-    // Asks the X server to report changes of the screen's size and monitors.
+    // Asks the X server to report changes of the screen's size and monitors
+    // (for the saver's own window, or the display of the root window drawn
+    // into); false when it has no RandR.
+    bool WatchScreenSize(_XDisplay* display);
     void WatchScreenChanges();
+    // Hack mode in the root window itself: a new size of the screen makes
+    // the surface anew, and the Resized event.
+    bool FollowRootSize(host::Event* to);
     // After such a change: the primary monitor as it is now, the saver's
     // window moved over it where no window manager does that, the black
     // windows laid again.
@@ -111,8 +120,9 @@ private:
     bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
     bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
-    // An X event SDL passed on: a change of the screen is followed.
-    void TakeSystemEvent(const SDL_SysWMmsg* message);
+    // An X event SDL passed on: a change of the screen is followed; true
+    // with the event to report.
+    bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
     SDL_Rect FlushScaled(const SDL_Rect& r);
     SDL_Rect FlushReduced(const SDL_Rect& r);
     bool OpenAudio();
