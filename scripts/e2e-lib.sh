@@ -327,7 +327,7 @@ e2e_start_sway() {
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
     # The sanitized build's options (the system libraries' leaks let pass)
     # hold in the session too.
-    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do
         [ -z "${!program:-}" ] || E2E_SWAY_SESSION+=("$program=${!program}")
     done
     # Started with e2e_run, runuser passes the cleanup's signal on to sway.
