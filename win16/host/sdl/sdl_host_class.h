@@ -125,7 +125,6 @@ private:
     bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
     SDL_Rect FlushScaled(const SDL_Rect& r);
     SDL_Rect FlushReduced(const SDL_Rect& r);
-    bool OpenAudio();
 
     bool connectTried_ = false;
     bool connected_ = false;
