@@ -136,12 +136,12 @@ e2e_run() {
 # 07:30:00" runs on from there) while timers keep their real pace. The
 # library is preloaded through env, so the program keeps its own pid, which
 # faketime's wrapper would not.
-# In the sanitized build the script ends here as skipped (status 77):
+# In the AddressSanitizer build the script ends here as skipped (status 77):
 # libfaketime cannot be preloaded into it.
 e2e_run_at() {
     local name=$1 time=$2 lib="" candidate
     shift 2
-    if [ -n "${TINDO_SANITIZED:-}" ]; then
+    if [ "${TINDO_SANITIZED:-}" = address ]; then
         e2e_note "skipped: libfaketime deadlocks in AddressSanitizer's allocator at start-up"
         exit 77
     fi
@@ -327,7 +327,7 @@ e2e_start_sway() {
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
     # The sanitized build's options (the system libraries' leaks let pass)
     # hold in the session too.
-    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do
         [ -z "${!program:-}" ] || E2E_SWAY_SESSION+=("$program=${!program}")
     done
     # Started with e2e_run, runuser passes the cleanup's signal on to sway.
