@@ -223,7 +223,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
     return &framebuffer_;
 }
 
-void SdlHostObject::AttachSurface() {
+void SdlHostObject::AttachSurface(bool keepOwnPixels) {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) {
         return;
@@ -237,6 +237,12 @@ void SdlHostObject::AttachSurface() {
                   surface_->w == framebuffer_.width && surface_->h == framebuffer_.height &&
                   surface_->pitch % 4 == 0;
     if (direct) {
+        if (keepOwnPixels && ownPixels_.size() == static_cast<size_t>(framebuffer_.width) * framebuffer_.height) {
+            for (int y = 0; y < framebuffer_.height; ++y) {
+                std::copy_n(ownPixels_.data() + static_cast<size_t>(y) * framebuffer_.width, framebuffer_.width,
+                            static_cast<uint32_t*>(surface_->pixels) + static_cast<size_t>(y) * (surface_->pitch / 4));
+            }
+        }
         ownPixels_.clear();
         ownPixels_.shrink_to_fit();
         framebuffer_.pixels = static_cast<uint32_t*>(surface_->pixels);
@@ -270,9 +276,12 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
     ScreenSize(&framebufferWidth, &framebufferHeight);
     bool same = framebufferWidth == framebuffer_.width && framebufferHeight == framebuffer_.height;
     // Only the scale changes: the picture stays, though its pixels may move
-    // between the window's surface and our own.
+    // between the window's surface and our own. Pixels of our own stay where
+    // they are; only those of the window's surface, which goes, are copied.
+    bool own = framebuffer_.pixels && framebuffer_.pixels == ownPixels_.data();
     std::vector<uint32_t> kept;
-    if (same && framebuffer_.pixels) {
+    if (same && framebuffer_.pixels && !own) {
+        kept.reserve(static_cast<size_t>(framebuffer_.width) * framebuffer_.height);
         for (int y = 0; y < framebuffer_.height; ++y) {
             const uint32_t* row = framebuffer_.pixels + static_cast<size_t>(y) * framebuffer_.pitch;
             kept.insert(kept.end(), row, row + framebuffer_.width);
@@ -280,7 +289,7 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
     }
     framebuffer_.width = framebufferWidth;
     framebuffer_.height = framebufferHeight;
-    AttachSurface();
+    AttachSurface(same && own);
     if (!surface_) {
         return false;
     }

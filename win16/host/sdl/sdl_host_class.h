@@ -115,8 +115,9 @@ private:
     void ToDisplay(int* x, int* y);
     void CloseSurface();
     // Re-reads the window surface after SDL replaced it (resize): the
-    // framebuffer keeps its size, its pixels may move.
-    void AttachSurface();
+    // framebuffer keeps its size, its pixels may move; with keepOwnPixels a
+    // framebuffer of our own that moves into the surface takes its picture.
+    void AttachSurface(bool keepOwnPixels = false);
     bool ApplyGrab();  // true when the grab is as asked
     bool Translate(const SDL_Event& from, host::Event* to);
     bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
