@@ -51,6 +51,9 @@ void BM_MemcpyOfTheClockRectangle(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    // Every benchmark of a suite carries the same counters: the CSV report
+    // that scripts/bench reads refuses a counter its first row lacked.
+    state.counters["PixelsWritten"] = static_cast<double>(kClock.width) * kClock.height;
 }
 BENCHMARK(BM_MemcpyOfTheClockRectangle);
 
