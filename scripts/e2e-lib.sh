@@ -345,6 +345,47 @@ e2e_start_sway() {
     E2E_SWAY_SESSION+=("WAYLAND_DISPLAY=$socket" "SWAYSOCK=$ipc")
 }
 
+# e2e_start_openbox: starts openbox and returns once its start-up is over.
+# openbox names itself on the root window before then, and a window mapped
+# in between is left unmanaged and unmapped until some other event reaches
+# openbox; its --startup command runs once it is over.
+e2e_start_openbox() {
+    local ready="$E2E_TMP/openbox-ready" tries=200
+    e2e_run openbox openbox --sm-disable --startup "touch $ready"
+    until [ -e "$ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "openbox did not start"
+        sleep 0.05
+    done
+}
+
+# e2e_start_xscreensaver TINDO [INI_LINE...]: starts XScreenSaver 6 with
+# "tindo -root" as its one hack (it adds the hacks it ships) and returns
+# once it answers. XScreenSaver runs no hacks as root: as root it runs as
+# nobody, with a home and a copy of the program ($E2E_TMP/bin/tindo) that
+# nobody can reach; E2E_XSS_USER is the prefix that runs a program as its
+# user. The lines after TINDO are the hack's tindo.ini.
+e2e_start_xscreensaver() {
+    local tries=100
+    E2E_XSS_USER=()
+    [ "$(id -u)" -ne 0 ] || E2E_XSS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$E2E_TMP"
+    mkdir -p "$E2E_TMP/bin" "$E2E_TMP/home/windows"
+    cp "$1" "$E2E_TMP/bin/tindo"
+    shift
+    printf '%s\n' 'mode: one' 'selected: 0' 'lock: False' 'fade: False' 'unfade: False' 'splash: False' \
+        'programs: tindo -root \n' >"$E2E_TMP/home/.xscreensaver"
+    [ "$#" -eq 0 ] || printf '%s\r\n' "$@" >"$E2E_TMP/home/windows/tindo.ini"
+    [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$E2E_TMP/home"
+    export HOME="$E2E_TMP/home" TINDO_WINDIR="$E2E_TMP/home/windows" PATH="$E2E_TMP/bin:$PATH"
+    e2e_run xscreensaver "${E2E_XSS_USER[@]}" xscreensaver -no-splash -verbose
+    until "${E2E_XSS_USER[@]}" xscreensaver-command -time >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "XScreenSaver does not answer"
+        sleep 0.1
+    done
+}
+
 e2e_in_sway() { "${E2E_SWAY_SESSION[@]}" "$@"; }
 
 # e2e_sway_xwayland: from now on programs in sway's session get DISPLAY, the

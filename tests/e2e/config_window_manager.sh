@@ -12,17 +12,7 @@ shot="$PWD/config_window_manager.png"
 
 command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/install-deps)"
 e2e_start_x 1024x768
-# openbox names itself on the root window before its start-up is over, and a
-# window mapped in between is left unmanaged and unmapped until some other
-# event reaches openbox; its --startup command runs once it is over.
-ready="$E2E_TMP/openbox-ready"
-e2e_run openbox openbox --sm-disable --startup "touch $ready"
-tries=200
-until [ -e "$ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "openbox did not start"
-    sleep 0.05
-done
+e2e_start_openbox
 
 e2e_run first "$tindo" /c
 first=$E2E_LAST_PID

@@ -69,13 +69,6 @@ run_sizes bare /s
 # A hack drawing into the root window itself follows the root's size.
 run_sizes root -root
 
-ready="$E2E_TMP/openbox-ready"
-e2e_run openbox openbox --sm-disable --startup "touch $ready"
-tries=200
-until [ -e "$ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "openbox did not start"
-    sleep 0.05
-done
+e2e_start_openbox
 run_sizes openbox /s
 e2e_note "the saver followed xrandr to 1280 x 960, 640 x 480 and back, with and without openbox, and in the root window"

@@ -10,32 +10,12 @@
 tindo=$1
 
 e2e_start_x 1024x768
-# XScreenSaver runs no hacks as root: as root, run it as nobody, with a home
-# and a copy of the program that nobody can reach.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-chmod 755 "$E2E_TMP"
-mkdir -p "$E2E_TMP/bin" "$E2E_TMP/home"
-cp "$tindo" "$E2E_TMP/bin/tindo"
-printf '%s\n' 'mode: one' 'selected: 0' 'lock: False' 'fade: False' 'unfade: False' 'splash: False' \
-    'programs: tindo -root \n' >"$E2E_TMP/home/.xscreensaver"
-[ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$E2E_TMP/home"
-export HOME="$E2E_TMP/home" TINDO_WINDIR="$E2E_TMP/home/windows" PATH="$E2E_TMP/bin:$PATH"
-
-e2e_run xscreensaver "${as_user[@]}" xscreensaver -no-splash -verbose
-tries=100
-until "${as_user[@]}" xscreensaver-command -time >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "XScreenSaver does not answer"
-    sleep 0.1
-done
-"${as_user[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
+e2e_start_xscreensaver "$tindo"
+"${E2E_XSS_USER[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
 
 # The hack is the process running our copy of the program.
 hack_pid() { e2e_pid_of_exe "$E2E_TMP/bin/tindo"; }
-command() { "${as_user[@]}" xscreensaver-command "-$1" >/dev/null 2>&1 || e2e_fail "xscreensaver-command -$1 failed"; }
+command() { "${E2E_XSS_USER[@]}" xscreensaver-command "-$1" >/dev/null 2>&1 || e2e_fail "xscreensaver-command -$1 failed"; }
 log="$E2E_TMP/xscreensaver.err"
 # logged_end PID: waits for XScreenSaver's line on how the hack PID ended.
 # Unblanking right after the hack is gone, before XScreenSaver has reaped

@@ -11,29 +11,8 @@ shot="$E2E_TMP/screen.png"
 e2e_start_x 1700x1300
 e2e_start_nested_x -resizeable -screen 1024x768
 xsetroot -solid '#00FF00'
-# XScreenSaver runs no hacks as root: as root, run it as nobody, with a home
-# and a copy of the program that nobody can reach.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-chmod 755 "$E2E_TMP"
-mkdir -p "$E2E_TMP/bin" "$E2E_TMP/home/windows"
-cp "$tindo" "$E2E_TMP/bin/tindo"
-printf '%s\n' 'mode: one' 'selected: 0' 'lock: False' 'fade: False' 'unfade: False' 'splash: False' \
-    'programs: tindo -root \n' >"$E2E_TMP/home/.xscreensaver"
-printf '[Main]\r\nMoveClock = 0\r\n' >"$E2E_TMP/home/windows/tindo.ini"
-[ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$E2E_TMP/home"
-export HOME="$E2E_TMP/home" TINDO_WINDIR="$E2E_TMP/home/windows" PATH="$E2E_TMP/bin:$PATH"
-
-e2e_run xscreensaver "${as_user[@]}" xscreensaver -no-splash -verbose
-tries=100
-until "${as_user[@]}" xscreensaver-command -time >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "XScreenSaver does not answer"
-    sleep 0.1
-done
-"${as_user[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
+e2e_start_xscreensaver "$tindo" '[Main]' 'MoveClock = 0'
+"${E2E_XSS_USER[@]}" xscreensaver-command -activate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not blank"
 
 
 # wait_screen WIDTH HEIGHT WANT WHAT: screenshots until the screen has the
@@ -72,7 +51,7 @@ for size in 1280x960 800x600; do
     # The same hack, resized, not a new one started for the new size.
     [ "$(hack_pid)" = "$pid" ] || e2e_fail "after xrandr -s $size tindo runs as $(hack_pid), not as $pid"
 done
-"${as_user[@]}" xscreensaver-command -deactivate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not unblank"
+"${E2E_XSS_USER[@]}" xscreensaver-command -deactivate >/dev/null 2>&1 || e2e_fail "XScreenSaver does not unblank"
 if grep -E 'tindo.*(crashed|exited with status|signal)' "$E2E_TMP/xscreensaver.err"; then
     e2e_fail "XScreenSaver saw tindo fail"
 fi
