@@ -256,6 +256,30 @@ e2e_lit_box() {
     convert "$1" -fill black -opaque "#${2:-000000}" -format '%@' info: 2>/dev/null | tr 'x+' '  '
 }
 
+# e2e_wait_screen WIDTH HEIGHT WANT WHAT: screenshots until the screen has
+# the size, shows no pixel of the green (00FF00) desktop a test stands under
+# the saver, and a clock box as WANT says: "W H X Y" that box, "W H" a box
+# of that size, empty any box at least 300 pixels across. The box is then in
+# $E2E_BOX. Fails saying WHAT after 8 seconds.
+e2e_wait_screen() {
+    local shot="$E2E_TMP/screen.png" tries=80 size seen
+    for ((; tries > 0; tries--)); do
+        e2e_screenshot "$shot"
+        size=$(e2e_image_size "$shot")
+        E2E_BOX=$(e2e_lit_box "$shot")
+        seen=$(e2e_count_colour "$shot" 00FF00)
+        if [ "$size" = "$1 $2" ] && [ "$seen" = 0 ]; then
+            case $3 in
+            "") [ "${E2E_BOX%% *}" -gt 300 ] && return 0 ;;
+            *" "*" "*) [ "$E2E_BOX" = "$3" ] && return 0 ;;
+            *) [ "${E2E_BOX% * *}" = "$3" ] && return 0 ;;
+            esac
+        fi
+        sleep 0.1
+    done
+    e2e_fail "$4: screen $size, $seen desktop pixels, clock box $E2E_BOX, not ${3:-a clock}"
+}
+
 # e2e_pid_of_exe PATH: the pid of a process running the program file PATH
 # (a copy of the program only this test runs), empty when there is none.
 e2e_pid_of_exe() {

@@ -7,7 +7,6 @@
 # Usage: screen_rescale.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-shot="$E2E_TMP/screen.png"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nMoveClock = 0\r\n' >"$TINDO_WINDIR/tindo.ini"
 
@@ -17,33 +16,18 @@ xsetroot -solid '#00FF00'
 e2e_run saver "$tindo" /s
 pid=$E2E_LAST_PID
 
-# wait_box WIDTH HEIGHT WHAT: screenshots until the screen has the size,
-# shows no green and a clock at least 300 pixels across; its box is then in
-# $box.
-wait_box() {
-    local tries=80 size seen
-    for ((; tries > 0; tries--)); do
-        e2e_screenshot "$shot"
-        size=$(e2e_image_size "$shot")
-        box=$(e2e_lit_box "$shot")
-        seen=$(e2e_count_colour "$shot" 00FF00)
-        [ "$size" = "$1 $2" ] && [ "$seen" = 0 ] && [ "${box%% *}" -gt 300 ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "$3: screen $size, $seen desktop pixels, clock box $box"
-}
 
-wait_box 2560 1920 "the saver at 2560 x 1920"
-read -r width height x y <<<"$box"
+e2e_wait_screen 2560 1920 "" "the saver at 2560 x 1920"
+read -r width height x y <<<"$E2E_BOX"
 xrandr -s 1280x960 2>/dev/null || e2e_fail "xrandr cannot set 1280x960"
 # Each box edge halves; the clock's odd pixel at the right and bottom
 # edges may round either way.
 tries=50
-until wait_box 1280 960 "after xrandr -s 1280x960" && read -r w h bx by <<<"$box" &&
+until e2e_wait_screen 1280 960 "" "after xrandr -s 1280x960" && read -r w h bx by <<<"$E2E_BOX" &&
     [ "$bx" = $((x / 2)) ] && [ "$by" = $((y / 2)) ] && [ $((w * 2 - width)) -le 1 ] && [ $((width - w * 2)) -le 1 ] &&
     [ $((h * 2 - height)) -le 1 ] && [ $((height - h * 2)) -le 1 ]; do
     tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "at 1x the clock box is $box, not half of $width $height $x $y"
+    [ "$tries" -gt 0 ] || e2e_fail "at 1x the clock box is $E2E_BOX, not half of $width $height $x $y"
     sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null || e2e_fail "the change ended the saver"

@@ -8,29 +8,10 @@
 # Usage: screen_resize.sh TINDO
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 tindo=$1
-shot="$E2E_TMP/screen.png"
 command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/install-deps)"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nMoveClock = 0\r\n' >"$TINDO_WINDIR/tindo.ini"
 
-# wait_screen WIDTH HEIGHT WHAT: screenshots until the screen has the size,
-# shows no green and a clock box of the first one's size; its box is then in
-# $box. Fails saying WHAT after 5 seconds.
-wait_screen() {
-    local tries=50 size seen
-    for ((; tries > 0; tries--)); do
-        e2e_screenshot "$shot"
-        size=$(e2e_image_size "$shot")
-        box=$(e2e_lit_box "$shot")
-        seen=$(e2e_count_colour "$shot" 00FF00)
-        if [ "$size" = "$1 $2" ] && [ "$seen" = 0 ] && { [ -z "${first:-}" ] || [ "${box% * *}" = "${first% * *}" ]; }; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    cp "$shot" "$E2E_TMP/failed.png"
-    e2e_fail "$3: screen $size, $seen desktop pixels, clock box $box (see failed.png)"
-}
 
 # run_sizes LABEL ARGUMENT: the saver (tindo ARGUMENT) on 1024 x 768, then
 # 1280 x 960, 640 x 480 and 1024 x 768 again.
@@ -40,19 +21,19 @@ run_sizes() {
     e2e_run "saver-$label" "$tindo" "$2"
     pid=$E2E_LAST_PID
     first=""
-    wait_screen 1024 768 "$label: the saver at 1024 x 768"
+    e2e_wait_screen 1024 768 "${first% * *}" "$label: the saver at 1024 x 768"
     # The box of the first screen is where the clock stands: the hands move
     # inside the dial, never past the bells and the feet.
-    first=$box
+    first=$E2E_BOX
     read -r width height x y <<<"$first"
     [ "$width" -gt 300 ] && [ "$height" -gt 300 ] || e2e_fail "$label: no clock at 1024 x 768 ($first)"
     for size in 1280x960 640x480 1024x768; do
         local w=${size%x*} h=${size#*x}
         xrandr -s "$size" 2>/dev/null || e2e_fail "$label: xrandr cannot set $size"
-        wait_screen "$w" "$h" "$label: the saver after xrandr -s $size"
-        [ "$box" = "$width $height $((x + w / 2 - 512)) $((y + h / 2 - 384))" ] ||
-            e2e_fail "$label: at $size the clock box is $box, not centred as $first is at 1024 x 768"
-        cp "$shot" "$E2E_TMP/$label-$size.png"
+        e2e_wait_screen "$w" "$h" "${first% * *}" "$label: the saver after xrandr -s $size"
+        [ "$E2E_BOX" = "$width $height $((x + w / 2 - 512)) $((y + h / 2 - 384))" ] ||
+            e2e_fail "$label: at $size the clock box is $E2E_BOX, not centred as $first is at 1024 x 768"
+        cp "$E2E_TMP/screen.png" "$E2E_TMP/$label-$size.png"
     done
     kill -0 "$pid" 2>/dev/null || e2e_fail "$label: the changes ended the saver"
     e2e_signal_and_wait "$pid" TERM
