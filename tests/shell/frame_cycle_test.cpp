@@ -187,13 +187,9 @@ TEST_F(FrameCycleTest, AClockWiderThanItsWindowDriftsWithoutATrail) {
 // The hands' centre lies at (179, 177) of any clock picture: about a small
 // one they reach far beyond its edges.
 TEST_F(FrameCycleTest, HandsReachingBeyondASmallClockLeaveNoTrailAsItDrifts) {
-    WriteProfile("tindo.ini", "[Main]\r\nMoveClock = 1\r\n");
     RegisterPlainPicture("clock.bmp", 200, 200, FIXTURE_FACE_INDEX);
     clock_ = PlainPicture(200, 200, FIXTURE_FACE_INDEX);
-    host.SetScreenSize(800, 600);
-    ASSERT_EQ(Start("/s"), 1);
-    W = 800;
-    H = 600;
+    StartSaver(800, 600);
     Paint();
     for (int frame = 1; frame < 80; ++frame) {
         host::Event event;
@@ -583,14 +579,11 @@ TEST_F(FrameCycleTest, ARealisationThatChangesNothingReturnsZeroAndDoesNotRepain
 // The clock here is opaque to its edges, so that any sliver of it left on
 // the screen shows.
 TEST_F(FrameCycleTest, AWrongPasswordRepaintsTheTopLeftPictureAreaAndLeavesNoSliverOfTheClock) {
-    WriteProfile("tindo.ini", "[Main]\r\nMoveClock = 1\r\nPasswordOn = 1\r\nPassword = " + Scrambled("secret") +
-                                  "\r\n");
     RegisterPlainPicture("clock.bmp", 360, 355, FIXTURE_FACE_INDEX);
     clock_ = PlainPicture(360, 355, FIXTURE_FACE_INDEX);
-    host.SetScreenSize(1024, 768);
-    ASSERT_EQ(Start("/s"), 1);
-    W = 1024;
-    H = 768;
+    const std::string settings =
+        "[Main]\r\nMoveClock = 1\r\nPasswordOn = 1\r\nPassword = " + Scrambled("secret") + "\r\n";
+    StartSaver(1024, 768, settings.c_str());
     Paint();
     // Where the path moves fast downwards and to the left.
     DriftPath.index = 700;
