@@ -12,6 +12,9 @@ namespace {
 
 WinGRecommendation recommendation = WinGRecommendation::TopDown;
 
+// How far ahead a copy to the screen touches the row it will write.
+constexpr int kRowsAhead = 4;
+
 gdi::Bitmap* SelectedBitmap(HDC dc) {
     gdi::DeviceContext* d = gdi::FindDC(dc);
     if (!d || !d->memory) return nullptr;
@@ -100,6 +103,12 @@ BOOL WinGBitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t he
         for (int row = part.top; row < part.bottom; ++row) {
             const uint8_t* in = sourceRow(row - dy) + (part.left - dx - src.left);
             if (target.kind == gdi::PixelKind::Rgb32) {
+                // The screen's rows lie a page apart and are cold by the next
+                // frame: touching one a few rows ahead starts its page walk
+                // and first line while this row is converted.
+                if (row + kRowsAhead < part.bottom) {
+                    __builtin_prefetch(target.Row32(row + kRowsAhead) + part.left, 1, 3);
+                }
                 wing::IndexRowToRgb(target.Row32(row) + part.left, in, part.Width(), table);
             } else {
                 std::memmove(target.Row8(row) + part.left, in, static_cast<size_t>(part.Width()));
