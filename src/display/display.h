@@ -92,6 +92,12 @@ void NextClockPosition();
 // frame that would show what the screen shows already draws, realises and
 // copies nothing.
 void DrawFrame(HDC target);
+// DrawFrame in two steps, so that a tick whose frame would show what the
+// screen shows asks for no device context: PrepareFrame places the clock,
+// reads the time and tells whether the frame must be drawn; ShowFrame then
+// draws and copies it, and does nothing when PrepareFrame said no.
+bool PrepareFrame();
+void ShowFrame(HDC target);
 // The screen no longer surely shows the last frame copied (a paint reaches
 // only its update region): the next frame is drawn and copied whatever it
 // shows.

@@ -29,6 +29,18 @@ struct FrameLook {
 FrameLook shownLook;
 bool lookShown = false;
 
+// The frame PrepareFrame found to be shown, and where it goes.
+struct NextFrame {
+    FrameLook look;
+    DirtyRect face;
+    DirtyRect hands;
+    DirtyRect cover;  // the face and all the hands can reach
+    bool handsBeyondFace;
+    bool inPlace;  // only the hands can differ from what the screen shows
+    bool ready;
+};
+NextFrame next{};
+
 // All the hands can reach about their centre.
 DirtyRect HandsRect(int16_t centreX, int16_t centreY) {
     return DirtyRect{int16_t(centreX - HAND_REACH), int16_t(centreY - HAND_REACH), 2 * HAND_REACH + 1,
@@ -68,10 +80,10 @@ void NextClockPosition() {
     }
 }
 
-void DrawFrame(HDC target) {
+bool PrepareFrame() {
     // Nothing to draw into, or nowhere to put the clock: the saver is ending.
     if (!FrameBuffer.hdc || !DriftPath.x) {
-        return;
+        return false;
     }
     NextClockPosition();
     int16_t left = int16_t(ClockPosition.x + PictureOffsetX);
@@ -81,30 +93,40 @@ void DrawFrame(HDC target) {
     // The time and the alarm first: a switch of pictures restores the whole
     // background, and the clock is then drawn in its new colours.
     ClockTime time = UpdateClock();
-    FrameLook look{ClockSprite, Background, left, top, centreX, centreY, time, Settings.AlarmOn, Settings.AlarmAngle};
-    DirtyRect face = SpriteRect(ClockSprite, left, top);
-    DirtyRect hands = HandsRect(centreX, centreY);
-    bool handsBeyondFace = !display::Contains(face, hands);
-    DirtyRect cover = display::Union(face, hands);
-    bool inPlace = ShownInPlace(look, cover);
+    next.look =
+        FrameLook{ClockSprite, Background, left, top, centreX, centreY, time, Settings.AlarmOn, Settings.AlarmAngle};
+    next.face = SpriteRect(ClockSprite, left, top);
+    next.hands = HandsRect(centreX, centreY);
+    next.handsBeyondFace = !display::Contains(next.face, next.hands);
+    next.cover = display::Union(next.face, next.hands);
+    next.inPlace = ShownInPlace(next.look, next.cover);
     // A still clock changes once a second: the frames between copy nothing.
-    if (inPlace && look == shownLook) {
+    next.ready = !(next.inPlace && next.look == shownLook);
+    return next.ready;
+}
+
+void ShowFrame(HDC target) {
+    if (!next.ready) {
         return;
     }
+    next.ready = false;
+    const FrameLook& look = next.look;
+    const DirtyRect& hands = next.hands;
     SelectPalette(target, FrameBuffer.hPalette, FALSE);
     RealizePalette(target);
     if (ClockSprite) {
-        ClockSprite->Show(left, top);
+        ClockSprite->Show(look.left, look.top);
     }
-    DrawClockHands(FrameBuffer.hdc, centreX, centreY, time.hours, time.minutes, time.seconds);
+    DrawClockHands(FrameBuffer.hdc, look.centreX, look.centreY, look.time.hours, look.time.minutes,
+                   look.time.seconds);
     // Hands that reach past a small clock picture are listed and wiped
     // with it, or they would stay behind as it drifts on.
-    if (handsBeyondFace) {
+    if (next.handsBeyondFace) {
         PushDirtyRect(hands.x, hands.y, hands.width, hands.height);
     }
     // Where only the hands moved, only what they changed goes out.
-    if (inPlace) {
-        DirtyRect changed = display::ChangedSinceShown(cover);
+    if (next.inPlace) {
+        DirtyRect changed = display::ChangedSinceShown(next.cover);
         ClearDirtyRects();
         PushDirtyRect(changed.x, changed.y, changed.width, changed.height);
     }
@@ -113,13 +135,19 @@ void DrawFrame(HDC target) {
     lookShown = true;
     // A drifting clock is seldom drawn twice at one place: it keeps nothing,
     // and a second frame there copies all of itself.
-    display::KeepShown(Settings.MoveClock ? DirtyRect{0, 0, 0, 0} : cover);
+    display::KeepShown(Settings.MoveClock ? DirtyRect{0, 0, 0, 0} : next.cover);
     // The wipe reaches the screen with the next frame's copy, together with
     // the clock at its new place: the screen never shows the bare background.
     if (ClockSprite && Background) {
         ClockSprite->Erase(*Background);
     }
-    if (handsBeyondFace && Background) {
+    if (next.handsBeyondFace && Background) {
         Background->Restore(hands.x, hands.y, hands.width, hands.height);
+    }
+}
+
+void DrawFrame(HDC target) {
+    if (PrepareFrame()) {
+        ShowFrame(target);
     }
 }

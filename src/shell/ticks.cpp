@@ -10,9 +10,9 @@ void HandleTick(HWND window) {
         RequestClose(HWND());
         return;
     }
-    if (!Paused) {
+    if (!Paused && PrepareFrame()) {
         HDC dc = GetDC(window);
-        DrawFrame(dc);
+        ShowFrame(dc);
         ReleaseDC(window, dc);
     }
 }
