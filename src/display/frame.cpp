@@ -32,7 +32,6 @@ bool lookShown = false;
 // The frame PrepareFrame found to be shown, and where it goes.
 struct NextFrame {
     FrameLook look;
-    DirtyRect face;
     DirtyRect hands;
     DirtyRect cover;  // the face and all the hands can reach
     bool handsBeyondFace;
@@ -95,10 +94,10 @@ bool PrepareFrame() {
     ClockTime time = UpdateClock();
     next.look =
         FrameLook{ClockSprite, Background, left, top, centreX, centreY, time, Settings.AlarmOn, Settings.AlarmAngle};
-    next.face = SpriteRect(ClockSprite, left, top);
+    DirtyRect face = SpriteRect(ClockSprite, left, top);
     next.hands = HandsRect(centreX, centreY);
-    next.handsBeyondFace = !display::Contains(next.face, next.hands);
-    next.cover = display::Union(next.face, next.hands);
+    next.handsBeyondFace = !display::Contains(face, next.hands);
+    next.cover = display::Union(face, next.hands);
     next.inPlace = ShownInPlace(next.look, next.cover);
     // A still clock changes once a second: the frames between copy nothing.
     next.ready = !(next.inPlace && next.look == shownLook);
