@@ -308,6 +308,7 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
 }
 
 void SdlHostObject::CloseSurface() {
+    staging_.Release();
     if (window_) {
         SDL_DestroyWindow(window_);
     }
@@ -347,6 +348,14 @@ SDL_Rect SdlHostObject::FlushScaled(const SDL_Rect& r) {
     const uint32_t* from = ownPixels_.data() + static_cast<size_t>(r.y) * framebuffer_.pitch + r.x;
     SDL_Rect d{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
     host::Rect whole{0, 0, r.w, r.h};
+    // Scaled, the window surface only passes the pixels on: rows of our own
+    // that lie one after another cost less to write and for the server to
+    // read. They are on their way already, so SDL has nothing to update.
+    if (uint32_t* rows = scale > 1 ? staging_.Rows(window_, d.w, d.h) : nullptr) {
+        ScaleUp(from, framebuffer_.pitch, whole, scale, rows, d.w);
+        staging_.Put(d.x, d.y, d.w, d.h);
+        return SDL_Rect{0, 0, 0, 0};
+    }
     DrawOnSurface(surface_, scaled_, d, [&](uint32_t* to, int pitch) {
         ScaleUp(from, framebuffer_.pitch, whole, scale, to, pitch);
     });
@@ -398,6 +407,7 @@ void SdlHostObject::Flush(const host::Rect* rects, size_t count) {
             flushRects_.push_back(d);
         }
     }
+    staging_.Finish();
     if (!flushRects_.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, flushRects_.data(), static_cast<int>(flushRects_.size()));
     }

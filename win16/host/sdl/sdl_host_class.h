@@ -12,6 +12,7 @@
 #include "win16/host/host.h"
 #include "win16/host/sdl/monitors.h"
 #include "win16/host/sdl/scale.h"
+#include "win16/host/sdl/shm_staging.h"
 
 // Xlib's Display, without Xlib's header.
 struct _XDisplay;
@@ -151,6 +152,8 @@ private:
     PixelScale scale_;
     bool scaleChosen_ = false;
     std::vector<uint32_t> scaled_;
+    // Where scaled rectangles go to an X server when it shares memory.
+    ShmStaging staging_;
     // The surface covers the screen (or the framework's window), and
     // follows its size; displayWidth_ x displayHeight_ is its size in the
     // display's pixels.
