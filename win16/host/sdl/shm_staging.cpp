@@ -23,6 +23,9 @@ struct ShmStaging::Server {
 
 namespace {
 
+// The drifting clock's box at 3x is 1.2 million pixels.
+constexpr size_t kMaxPixels = size_t(2) << 20;
+
 // The attach's answer, taken while it is awaited; any other error goes to
 // the handler that was there before.
 int shmOpcode = 0;

@@ -23,8 +23,9 @@ public:
     // Room for width x height pixels (0x00RRGGBB, rows of width) to put on
     // the window, after what was put since the last Finish. Null when it
     // cannot be had: not X11, no shared memory with the server, a visual
-    // other than 24-bit true colour, or more pixels than kMaxPixels; the
-    // caller then goes through SDL.
+    // other than 24-bit true colour, or more pixels than the drifting
+    // clock's box at 3x (a whole large screen goes through SDL, so that
+    // this memory stays small); the caller then goes through SDL.
     uint32_t* Rows(SDL_Window* window, int width, int height);
     // Puts the rows Rows gave last at (x, y) of the window.
     void Put(int x, int y, int width, int height);
@@ -33,9 +34,6 @@ public:
     void Finish();
     // Gives the image and the segment back; before the window goes.
     void Release();
-
-    // Enough for the drifting clock's box at 3x, a fraction of the screen.
-    static constexpr size_t kMaxPixels = size_t(2) << 20;
 
 private:
     struct Server;  // the window's X connection, its GC, the image and the segment
