@@ -12,30 +12,46 @@ shot="$E2E_TMP/screen.png"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nMoveClock=1\r\n' >"$TINDO_WINDIR/tindo.ini"
 
+# whole_frame SHOT: true when SHOT shows one clock at 2x and nothing else
+# (what is not black fits the clock's box at 2x, 720 x 710), every 2 x 2
+# block one colour; says what it found in SHOT_WHY.
+whole_frame() {
+    local box blocks
+    box=$(convert "$1" -trim -format '%w %h' info:)
+    SHOT_WHY="what is not black covers ${box/ / x }"
+    [ "${box% *}" -gt 600 ] && [ "${box% *}" -le 720 ] && [ "${box#* }" -gt 600 ] && [ "${box#* }" -le 710 ] ||
+        return 1
+    # The shot against its own half-size sample shown at twice the size.
+    blocks=$(convert "$1" \( +clone -sample 50% -sample 200% \) -metric AE -compare -format '%[distortion]' info:)
+    SHOT_WHY="$SHOT_WHY, $blocks pixels differ from their 2 x 2 block"
+    [ "$blocks" = 0 ]
+}
+
 # check NAME [PREFIX...]: the saver, started through PREFIX, on the 2x
 # screen already running.
 check() {
-    local name=$1 box blocks
+    local name=$1 tries=10
     shift
     e2e_run "$name" "$@" "$tindo" /s
     local saver=$E2E_LAST_PID
     e2e_wait_window "$saver" >/dev/null
     # Long enough to drift past several places of its own width.
     sleep 2
-    e2e_screenshot "$shot"
+    # Without shared memory Xlib sends a frame in bands of about 90 rows,
+    # and a shot may fall between two of them; a fault in the scaling
+    # shows in every shot, so one whole frame out of several is enough.
+    until e2e_screenshot "$shot" && whole_frame "$shot"; do
+        e2e_note "$name: a shot that is not one whole frame: $SHOT_WHY"
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || break
+        sleep 0.1
+    done
     cp "$shot" "$E2E_TMP/$name.png"
     e2e_signal_and_wait "$saver" TERM
     [ "$E2E_STATUS" = 0 ] || e2e_fail "$name: the saver ended with $E2E_STATUS"
     [ ! -s "$E2E_TMP/$name.err" ] || e2e_fail "$name: the saver wrote: $(head -c 400 "$E2E_TMP/$name.err")"
-    # What is not black: the clock alone, at most its box at 2x (720 x 710).
-    box=$(convert "$shot" -trim -format '%w %h' info:)
-    e2e_note "$name: what is not black covers ${box/ / x }"
-    [ "${box% *}" -gt 600 ] && [ "${box% *}" -le 720 ] && [ "${box#* }" -gt 600 ] && [ "${box#* }" -le 710 ] ||
-        e2e_fail "$name: what is not black covers $box, not one clock at 2x"
-    # Each 2 x 2 block is one colour: the shot is its own half-size sample
-    # shown at twice the size.
-    blocks=$(convert "$shot" \( +clone -sample 50% -sample 200% \) -metric AE -compare -format '%[distortion]' info:)
-    [ "$blocks" = 0 ] || e2e_fail "$name: $blocks pixels differ from their 2 x 2 block"
+    [ "$tries" -gt 0 ] || e2e_fail "$name: no shot shows one whole clock at 2x; the last: $SHOT_WHY"
+    e2e_note "$name: $SHOT_WHY"
 }
 
 e2e_start_x 3840x2160
