@@ -12,11 +12,13 @@ shot="$E2E_TMP/screen.png"
 mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nMoveClock=1\r\n' >"$TINDO_WINDIR/tindo.ini"
 
-# whole_frame SHOT: true when SHOT shows one clock at 2x and nothing else
-# (what is not black fits the clock's box at 2x, 720 x 710), every 2 x 2
-# block one colour; says what it found in SHOT_WHY.
+# whole_frame SHOT: screenshots into SHOT; true when it shows one clock at
+# 2x and nothing else (what is not black fits the clock's box at 2x,
+# 720 x 710), every 2 x 2 block one colour; says what it found in SHOT_WHY.
 whole_frame() {
     local box blocks
+    SHOT_WHY="the screenshot failed"
+    e2e_screenshot "$1" || return 1
     box=$(convert "$1" -trim -format '%w %h' info:)
     SHOT_WHY="what is not black covers ${box/ / x }"
     [ "${box% *}" -gt 600 ] && [ "${box% *}" -le 720 ] && [ "${box#* }" -gt 600 ] && [ "${box#* }" -le 710 ] ||
@@ -40,7 +42,7 @@ check() {
     # Without shared memory Xlib sends a frame in bands of about 90 rows,
     # and a shot may fall between two of them; a fault in the scaling
     # shows in every shot, so one whole frame out of several is enough.
-    until e2e_screenshot "$shot" && whole_frame "$shot"; do
+    until whole_frame "$shot"; do
         e2e_note "$name: a shot that is not one whole frame: $SHOT_WHY"
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || break
