@@ -48,6 +48,14 @@ std::string NoDisplayReason(const char* error) {
            "; check that its X server or Wayland compositor runs and lets this user in";
 }
 
+// Rows of WIDTH pixels from one picture into another, each with its own
+// pitch in pixels.
+void CopyRows(const uint32_t* from, size_t fromPitch, uint32_t* to, size_t toPitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(from + static_cast<size_t>(y) * fromPitch, width, to + static_cast<size_t>(y) * toPitch);
+    }
+}
+
 // Only X11 gives SDL a window framebuffer of its own (shared memory, updated
 // by rectangle); there SDL would otherwise open an OpenGL context only to
 // ask whether a texture were faster. Elsewhere (Wayland) the only window
@@ -238,10 +246,8 @@ void SdlHostObject::AttachSurface(bool keepOwnPixels) {
                   surface_->pitch % 4 == 0;
     if (direct) {
         if (keepOwnPixels && ownPixels_.size() == static_cast<size_t>(framebuffer_.width) * framebuffer_.height) {
-            for (int y = 0; y < framebuffer_.height; ++y) {
-                std::copy_n(ownPixels_.data() + static_cast<size_t>(y) * framebuffer_.width, framebuffer_.width,
-                            static_cast<uint32_t*>(surface_->pixels) + static_cast<size_t>(y) * (surface_->pitch / 4));
-            }
+            CopyRows(ownPixels_.data(), framebuffer_.width, static_cast<uint32_t*>(surface_->pixels),
+                     surface_->pitch / 4, framebuffer_.width, framebuffer_.height);
         }
         ownPixels_.clear();
         ownPixels_.shrink_to_fit();
@@ -281,11 +287,9 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
     bool own = framebuffer_.pixels && framebuffer_.pixels == ownPixels_.data();
     std::vector<uint32_t> kept;
     if (same && framebuffer_.pixels && !own) {
-        kept.reserve(static_cast<size_t>(framebuffer_.width) * framebuffer_.height);
-        for (int y = 0; y < framebuffer_.height; ++y) {
-            const uint32_t* row = framebuffer_.pixels + static_cast<size_t>(y) * framebuffer_.pitch;
-            kept.insert(kept.end(), row, row + framebuffer_.width);
-        }
+        kept.resize(static_cast<size_t>(framebuffer_.width) * framebuffer_.height);
+        CopyRows(framebuffer_.pixels, framebuffer_.pitch, kept.data(), framebuffer_.width, framebuffer_.width,
+                 framebuffer_.height);
     }
     framebuffer_.width = framebufferWidth;
     framebuffer_.height = framebufferHeight;
@@ -294,9 +298,9 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
         return false;
     }
     if (same) {
-        for (int y = 0; y < framebuffer_.height && !kept.empty(); ++y) {
-            std::copy_n(kept.data() + static_cast<size_t>(y) * framebuffer_.width, framebuffer_.width,
-                        framebuffer_.pixels + static_cast<size_t>(y) * framebuffer_.pitch);
+        if (!kept.empty()) {
+            CopyRows(kept.data(), framebuffer_.width, framebuffer_.pixels, framebuffer_.pitch, framebuffer_.width,
+                     framebuffer_.height);
         }
         host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
         Flush(&all, 1);
