@@ -324,6 +324,24 @@ e2e_signal_and_wait() {
     e2e_wait_exit "$1" "${3:-5}"
 }
 
+# e2e_share_sanitizer_files: the suppression files the sanitized build's
+# options name lie in the source tree, which another user may not reach
+# (a clone in a private directory); they are copied into $E2E_TMP, and the
+# options name the copies, for the programs run as nobody.
+e2e_share_sanitizer_files() {
+    local variable value file copy
+    for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do
+        value=${!variable:-}
+        [[ "$value" == *suppressions=* ]] || continue
+        file=${value#*suppressions=}
+        file=${file%%:*}
+        copy="$E2E_TMP/$variable.supp"
+        [ "$file" = "$copy" ] && continue
+        install -m 644 "$file" "$copy"
+        export "$variable=${value/"suppressions=$file"/"suppressions=$copy"}"
+    done
+}
+
 # e2e_start_sway CONFIG_LINE...: starts sway on its headless outputs
 # (pixman, no input devices) with these lines as its configuration and
 # returns once it answers; skips the test (status 77) where it cannot
@@ -345,6 +363,7 @@ e2e_start_sway() {
     fi
     E2E_SWAY_HOME="$E2E_TMP/sway-home"
     chmod 755 "$E2E_TMP"
+    e2e_share_sanitizer_files
     mkdir -m 700 "$runtime"
     mkdir -p "$E2E_SWAY_HOME/windows"
     printf '%s\n' "$@" >"$E2E_SWAY_HOME/sway.config"
@@ -396,6 +415,7 @@ e2e_start_xscreensaver() {
     E2E_XSS_USER=()
     [ "$(id -u)" -ne 0 ] || E2E_XSS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     chmod 755 "$E2E_TMP"
+    e2e_share_sanitizer_files
     mkdir -p "$E2E_TMP/bin" "$E2E_TMP/home/windows"
     cp "$1" "$E2E_TMP/bin/tindo"
     shift
