@@ -3,15 +3,22 @@
 #include <cstring>
 
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
 
 namespace sdl_host {
 
 namespace {
 
 // Runs on SDL's audio thread; the device is closed before the data goes away.
+// Once a termination signal has come the sound is over, whether or not the
+// program gets as far as stopping it.
 void FillFromSound(void* userdata, Uint8* out, int length) {
     auto* sound = static_cast<PlayingSound*>(userdata);
     size_t left = static_cast<size_t>(length);
+    if (TerminationSignalled()) {
+        std::memset(out, sound->silence, left);
+        return;
+    }
     while (left > 0) {
         if (sound->position >= sound->bytes) {
             if (!sound->loop || sound->bytes == 0) {

@@ -1,3 +1,5 @@
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -46,6 +48,14 @@ std::string NoDisplayReason(const char* error) {
     return "cannot open the display: " + std::string(both ? "neither " : "") + named +
            (both ? " answers" : " does not answer") + why +
            "; check that its X server or Wayland compositor runs and lets this user in";
+}
+
+// A display lost after a termination signal came is the end the signal
+// asked for, not a failure to report.
+XIOErrorHandler previousLostHandler = nullptr;
+int DisplayLost(Display* display) {
+    EndAsSignalled();
+    return previousLostHandler ? previousLostHandler(display) : 0;
 }
 
 // Rows of WIDTH pixels from one picture into another, each with its own
@@ -114,6 +124,9 @@ bool SdlHostObject::Connect() {
         return false;
     }
     ChooseSurfaceAcceleration(SDL_GetCurrentVideoDriver());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+        previousLostHandler = XSetIOErrorHandler(DisplayLost);
+    }
     if (foreign_ && !ConnectForeignWindow()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -209,7 +222,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         displayHeight_ = height * up;
     }
     if (!window_) {
-        surfaceError_ = NoSurfaceReason("no window could be opened");
+        surfaceError_ = FrameworkWindowGone() ? "" : NoSurfaceReason("no window could be opened");
         CloseSurface();
         return nullptr;
     }
@@ -222,7 +235,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
     SDL_ClearError();
     AttachSurface();
     if (!surface_) {
-        surfaceError_ = NoSurfaceReason("SDL gives no surface to draw into");
+        surfaceError_ = FrameworkWindowGone() ? "" : NoSurfaceReason("SDL gives no surface to draw into");
         CloseSurface();
         return nullptr;
     }
