@@ -29,9 +29,45 @@ bool Named(const char* variable) {
     return value && *value;
 }
 
+bool SdlHasVideoDriver(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (SDL_strcasecmp(SDL_GetVideoDriver(i), name.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// When SDL_VIDEODRIVER names only drivers this SDL lacks (a list is tried
+// name by name), SDL tried no display at all: the reason names them and
+// the drivers there are; empty otherwise.
+std::string UnknownDriverReason() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        return "";
+    }
+    std::string names = asked;
+    for (size_t from = 0; from <= names.size();) {
+        size_t comma = std::min(names.find(',', from), names.size());
+        if (SdlHasVideoDriver(names.substr(from, comma - from))) {
+            return "";
+        }
+        from = comma + 1;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        drivers += (i > 0 ? ", " : "") + std::string(SDL_GetVideoDriver(i));
+    }
+    return "cannot open the display: SDL_VIDEODRIVER=" + names + " names no video driver SDL has here (it has " +
+           drivers + ")";
+}
+
 // Why no display opened, put so that the user knows what to try. Each
 // display named was tried, so each is named.
 std::string NoDisplayReason(const char* error) {
+    if (std::string unknown = UnknownDriverReason(); !unknown.empty()) {
+        return unknown;
+    }
     if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
         return "cannot open the display: DISPLAY is not set; run tindo from a terminal of the desktop, or name "
                "its display (for example DISPLAY=:0)";

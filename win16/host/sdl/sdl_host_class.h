@@ -128,6 +128,7 @@ private:
     // with the event to report.
     bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
     SDL_Rect FlushScaled(const SDL_Rect& r);
+    void SayNoSound(const std::string& why);
     SDL_Rect FlushReduced(const SDL_Rect& r);
 
     bool connectTried_ = false;
