@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -22,6 +23,10 @@ std::atomic<bool> quitRequested{false};
 std::atomic<bool> eventsUp{false};
 std::atomic<int> takenSignal{0};
 std::atomic<bool> endBySignal{false};
+// The process is ending by itself (exit has begun): nothing of it asks the
+// X server any more, and what still runs (the sanitizers' leak check, say)
+// is not to be cut short.
+std::atomic<bool> exiting{false};
 
 // How long the program's own way out may take once a signal came: it asks
 // the X server things (the grabs back, the last frames), and a server that
@@ -81,7 +86,9 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
             RequestQuit(more, wakeEventType);
         }
     }
-    EndAsSignalled();
+    if (!exiting.load()) {
+        EndAsSignalled();
+    }
 }
 
 }  // namespace
@@ -89,6 +96,7 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
 void WatchTerminationSignals(uint32_t wakeEventType) {
     sigset_t set = TerminationSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::atexit([] { exiting.store(true); });
     std::thread(Watch, set, wakeEventType).detach();
 }
 

@@ -9,8 +9,9 @@ namespace sdl_host {
 // started after it) and starts one thread that waits for them. Each signal
 // sets the quit request and, once SDL's events are up, pushes a wake-up
 // event of the given SDL type. A process still there 0.2 s after the first
-// signal (its X server grabbed by another client, stopped or gone) is
-// ended by that thread with EndAsSignalled: nothing is saved then.
+// signal (its X server grabbed by another client, stopped or gone) and not
+// yet exiting by itself is ended by that thread with EndAsSignalled:
+// nothing is saved then.
 void WatchTerminationSignals(uint32_t wakeEventType);
 
 // Hack mode: a termination signal ends the process by that signal, as a
