@@ -62,15 +62,16 @@ extern "C" void* shmat(int id, const void* address, int flags) {
         return reinterpret_cast<void*>(-1);
     }
     void* mapped = real(id, address, flags);
-    if (mapped == reinterpret_cast<void*>(-1)) {
-        return mapped;
-    }
+    int saved = errno;
     std::lock_guard<std::mutex> hold(unattachedLock);
+    // Its maker removes one it could not attach; the id may then come back
+    // for somebody else's segment.
     if (auto found = std::find(unattached.begin(), unattached.end(), id); found != unattached.end()) {
         unattached.erase(found);
-        int saved = errno;
-        shmctl(id, IPC_RMID, nullptr);
-        errno = saved;
+        if (mapped != reinterpret_cast<void*>(-1)) {
+            shmctl(id, IPC_RMID, nullptr);
+        }
     }
+    errno = saved;
     return mapped;
 }
