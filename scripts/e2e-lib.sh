@@ -324,6 +324,22 @@ e2e_signal_and_wait() {
     e2e_wait_exit "$1" "${3:-5}"
 }
 
+# e2e_signal_and_time PID SIGNAL SECONDS: sends the signal and waits as
+# e2e_wait_exit does, looking every 10 ms; the milliseconds from the signal
+# to the end are then in E2E_MS.
+e2e_signal_and_time() {
+    local start limit
+    start=$(date +%s%N)
+    limit=$((start + $3 * 1000000000))
+    kill -s "$2" "$1"
+    while kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; do
+        [ "$(date +%s%N)" -lt "$limit" ] || e2e_fail "process $1 still runs $3 s after SIG$2"
+        sleep 0.01
+    done
+    E2E_MS=$((($(date +%s%N) - start) / 1000000))
+    e2e_wait_exit "$1" 1
+}
+
 # e2e_share_sanitizer_files: the suppression files the sanitized build's
 # options name lie in the source tree, which another user may not reach
 # (a clone in a private directory); they are copied into $E2E_TMP, and the

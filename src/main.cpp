@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
     // dialog cannot open: the display is the whole reason, so say only that
     // and end with a failure as X programs do.
     if (!host::Current().Connect()) {
+        SdlHostEndIfSignalled();
+        if (SdlHostFrameworkWindowGone()) {
+            return 0;
+        }
         std::fprintf(stderr, "tindo: %s\n", SdlHostConnectError());
         return 1;
     }
@@ -116,11 +120,12 @@ int main(int argc, char** argv) {
     int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), commandLine.data(), SW_SHOWNORMAL);
     // A run that could never be seen ended at once; it failed, and says why.
     if (*SdlHostSurfaceError()) {
+        SdlHostEndIfSignalled();
         std::fprintf(stderr, "tindo: %s\n", SdlHostSurfaceError());
         return 1;
     }
     if (framework.given) {
-        SdlHostRaiseTerminationSignal();
+        SdlHostEndIfSignalled();
     }
     return exitCode;
 }

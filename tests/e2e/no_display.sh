@@ -1,7 +1,8 @@
 #!/bin/bash
 # Without a display the SDL host cannot connect: the program says why in
 # one line and ends instead of hanging or running unseen on one of SDL's
-# invisible drivers.
+# invisible drivers. A video driver SDL does not have is named as the
+# reason, not the display, which may well work.
 # Needs $WINDOW_PROBE, the built tests/e2e/window_probe.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
@@ -10,6 +11,7 @@ cases=(
     unset "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
     nowhere "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987"
     x11-only "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"
+    unknown-driver "-u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch DISPLAY=:987"
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     name=${cases[i]}
@@ -21,3 +23,7 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
         e2e_fail "$name: no reason given on standard error"
     [ ! -s "$E2E_TMP/$name.out" ] || e2e_fail "$name: the probe ran without a display"
 done
+grep -q '^window_probe: cannot open the display: SDL_VIDEODRIVER=nosuch names no video driver SDL has here (it has .*x11' \
+    "$E2E_TMP/unknown-driver.err" || e2e_fail "the unknown video driver is not named: $(cat "$E2E_TMP/unknown-driver.err")"
+grep -q ':987' "$E2E_TMP/unknown-driver.err" && e2e_fail "a display is blamed for an unknown video driver"
+true

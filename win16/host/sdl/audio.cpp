@@ -1,17 +1,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
 
 namespace sdl_host {
 
 namespace {
 
 // Runs on SDL's audio thread; the device is closed before the data goes away.
+// Once a termination signal has come the sound is over, whether or not the
+// program gets as far as stopping it.
 void FillFromSound(void* userdata, Uint8* out, int length) {
     auto* sound = static_cast<PlayingSound*>(userdata);
     size_t left = static_cast<size_t>(length);
+    if (TerminationSignalled()) {
+        std::memset(out, sound->silence, left);
+        return;
+    }
     while (left > 0) {
         if (sound->position >= sound->bytes) {
             if (!sound->loop || sound->bytes == 0) {
@@ -73,12 +81,19 @@ int CountDevices(SDL_AudioDeviceID open) {
 
 }  // namespace
 
+// Why the alarm shows in colour, said once a run whatever the cause: the
+// saver asks at every alarm, and the user needs to hear it once.
+void SdlHostObject::SayNoSound(const std::string& why) {
+    if (!noSoundSaid_) {
+        noSoundSaid_ = true;
+        std::fprintf(stderr, "tindo: %s; the alarm shows in colour instead\n", why.c_str());
+    }
+}
+
 int SdlHostObject::AudioDevices() {
     int count = CountDevices(audioDevice_);
-    if (count == 0 && !noSoundSaid_) {
-        // The saver asks at every alarm; the user needs to hear it once.
-        noSoundSaid_ = true;
-        std::fputs("tindo: there is no sound device to ring the alarm on; the alarm shows in colour instead\n", stderr);
+    if (count == 0) {
+        SayNoSound("there is no sound device to ring the alarm on");
     }
     return count;
 }
@@ -100,6 +115,8 @@ bool SdlHostObject::Play(const host::PcmFormat& format, const void* samples, siz
     audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audioDevice_ == 0) {
         sound_ = PlayingSound{};
+        SayNoSound(std::string("the sound device could not be opened (") +
+                   (*SDL_GetError() ? SDL_GetError() : "SDL gives no reason") + ")");
         return false;
     }
     audioSpec_ = have;
@@ -133,7 +150,11 @@ void SdlHostObject::FinishSound() {
 bool SdlHostObject::SoundFailed() {
     // SDL stops a device whose output fails; one that plays on reads as
     // playing, never as stopped.
-    return audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_STOPPED;
+    bool failed = audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_STOPPED;
+    if (failed) {
+        SayNoSound("the sound device failed while ringing the alarm");
+    }
+    return failed;
 }
 
 void SdlHostObject::StopSound() {

@@ -1,3 +1,5 @@
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -27,9 +29,45 @@ bool Named(const char* variable) {
     return value && *value;
 }
 
+bool SdlHasVideoDriver(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (SDL_strcasecmp(SDL_GetVideoDriver(i), name.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// When SDL_VIDEODRIVER names only drivers this SDL lacks (a list is tried
+// name by name), SDL tried no display at all: the reason names them and
+// the drivers there are; empty otherwise.
+std::string UnknownDriverReason() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        return "";
+    }
+    std::string names = asked;
+    for (size_t from = 0; from <= names.size();) {
+        size_t comma = std::min(names.find(',', from), names.size());
+        if (SdlHasVideoDriver(names.substr(from, comma - from))) {
+            return "";
+        }
+        from = comma + 1;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        drivers += (i > 0 ? ", " : "") + std::string(SDL_GetVideoDriver(i));
+    }
+    return "cannot open the display: SDL_VIDEODRIVER=" + names + " names no video driver SDL has here (it has " +
+           drivers + ")";
+}
+
 // Why no display opened, put so that the user knows what to try. Each
 // display named was tried, so each is named.
 std::string NoDisplayReason(const char* error) {
+    if (std::string unknown = UnknownDriverReason(); !unknown.empty()) {
+        return unknown;
+    }
     if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
         return "cannot open the display: DISPLAY is not set; run tindo from a terminal of the desktop, or name "
                "its display (for example DISPLAY=:0)";
@@ -46,6 +84,14 @@ std::string NoDisplayReason(const char* error) {
     return "cannot open the display: " + std::string(both ? "neither " : "") + named +
            (both ? " answers" : " does not answer") + why +
            "; check that its X server or Wayland compositor runs and lets this user in";
+}
+
+// A display lost after a termination signal came is the end the signal
+// asked for, not a failure to report.
+XIOErrorHandler previousLostHandler = nullptr;
+int DisplayLost(Display* display) {
+    EndAsSignalled();
+    return previousLostHandler ? previousLostHandler(display) : 0;
 }
 
 // Rows of WIDTH pixels from one picture into another, each with its own
@@ -114,6 +160,9 @@ bool SdlHostObject::Connect() {
         return false;
     }
     ChooseSurfaceAcceleration(SDL_GetCurrentVideoDriver());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+        previousLostHandler = XSetIOErrorHandler(DisplayLost);
+    }
     if (foreign_ && !ConnectForeignWindow()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -209,7 +258,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         displayHeight_ = height * up;
     }
     if (!window_) {
-        surfaceError_ = NoSurfaceReason("no window could be opened");
+        surfaceError_ = FrameworkWindowGone() ? "" : NoSurfaceReason("no window could be opened");
         CloseSurface();
         return nullptr;
     }
@@ -222,7 +271,7 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
     SDL_ClearError();
     AttachSurface();
     if (!surface_) {
-        surfaceError_ = NoSurfaceReason("SDL gives no surface to draw into");
+        surfaceError_ = FrameworkWindowGone() ? "" : NoSurfaceReason("SDL gives no surface to draw into");
         CloseSurface();
         return nullptr;
     }

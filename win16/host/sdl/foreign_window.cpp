@@ -9,6 +9,7 @@
 
 #include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/signals.h"
 
 namespace sdl_host {
 
@@ -16,6 +17,7 @@ void SdlHostObject::DrawInto(unsigned long windowId) {
     foreign_ = true;
     foreignWindow_ = ForeignWindow{};
     foreignWindow_.id = windowId;
+    EndBySignal();
 }
 
 bool SdlHostObject::ConnectForeignWindow() {
@@ -25,10 +27,27 @@ bool SdlHostObject::ConnectForeignWindow() {
         return false;
     }
     if (!QueryForeignWindow(&foreignWindow_, &connectError_)) {
+        if (foreignWindow_.takenBack) {
+            connectError_.clear();
+        }
         return false;
     }
     WatchForeignWindow(foreignWindow_.id);
     return true;
+}
+
+bool SdlHostObject::FrameworkWindowGone() {
+    if (!foreign_) {
+        return false;
+    }
+    if (!connected_) {
+        return foreignWindow_.takenBack;
+    }
+    // It was there when the display opened: missing now, it has gone,
+    // whether or not a request about it has failed yet.
+    ForeignWindow now = foreignWindow_;
+    std::string ignored;
+    return ForeignWindowGone() || !QueryForeignWindow(&now, &ignored);
 }
 
 SDL_Window* SdlHostObject::OpenForeignWindow() {

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
+#include <X11/extensions/XRes.h>
 
 #include <cstdio>
 
@@ -57,6 +58,31 @@ int CountError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// A window id is its client's resource base with bits of the client's
+// mask; ours (this connection) does not count. Without the X-Resource
+// extension nobody can be told to own it.
+bool OwnedByAnotherClient(Display* display, unsigned long id) {
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XResQueryExtension(display, &eventBase, &errorBase)) {
+        return false;
+    }
+    int count = 0;
+    XResClient* clients = nullptr;
+    XResQueryClients(display, &count, &clients);
+    XID ours = XAllocID(display);
+    bool owned = false;
+    for (int i = 0; clients && i < count; ++i) {
+        XID base = clients[i].resource_base;
+        XID mask = clients[i].resource_mask;
+        owned = owned || ((id & ~mask) == base && (ours & ~mask) != base);
+    }
+    if (clients) {
+        XFree(clients);
+    }
+    return owned;
+}
+
 }  // namespace
 
 std::vector<Monitor> QueryMonitors() {
@@ -90,8 +116,10 @@ bool QueryForeignWindow(ForeignWindow* window, std::string* error) {
     Status found = XGetWindowAttributes(display, window->id, &attributes);
     XSync(display, False);
     XSetErrorHandler(previous);
+    bool missing = !found || missingWindowErrors != 0 || attributes.width <= 0 || attributes.height <= 0;
+    window->takenBack = missing && OwnedByAnotherClient(display, window->id);
     XCloseDisplay(display);
-    if (!found || missingWindowErrors != 0 || attributes.width <= 0 || attributes.height <= 0) {
+    if (missing) {
         char text[96];
         std::snprintf(text, sizeof text, "there is no window 0x%lx on the display to draw into", window->id);
         *error = text;

@@ -24,6 +24,9 @@ struct ForeignWindow {
     unsigned long id = 0;
     int width = 0;
     int height = 0;
+    // There is no such window, but its id lies among those of a client
+    // still connected: that client made it and has taken it back.
+    bool takenBack = false;
 };
 
 // Fills in the window's id (for the root) and size; false with the reason

@@ -63,4 +63,6 @@ const char* SdlHostSurfaceError() { return sdl_host::TheHost().SurfaceError().c_
 
 void SdlHostDrawInto(unsigned long windowId) { sdl_host::TheHost().DrawInto(windowId); }
 
-void SdlHostRaiseTerminationSignal() { sdl_host::RaiseTakenSignal(); }
+void SdlHostEndIfSignalled() { sdl_host::EndAsSignalled(); }
+
+bool SdlHostFrameworkWindowGone() { return sdl_host::TheHost().FrameworkWindowGone(); }

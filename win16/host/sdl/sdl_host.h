@@ -21,7 +21,13 @@ const char* SdlHostSurfaceError();
 // program, nothing is grabbed and the pointer is left alone.
 void SdlHostDrawInto(unsigned long windowId);
 
-// Hack mode, once the saver has shut down: a termination signal that ended
-// the run ends the process by that signal, as stock hacks end and as their
-// framework expects; returns when none came.
-void SdlHostRaiseTerminationSignal();
+// Once a termination signal has come, ends the process now: by that signal
+// in hack mode, as stock hacks end and as their framework expects, and with
+// 0 otherwise. A signal wins over any failure after it. Returns when none
+// came.
+void SdlHostEndIfSignalled();
+
+// Hack mode: the framework has taken back the window it gave (destroyed or
+// unmapped it), perhaps before the saver could draw into it at all; the run
+// is over, as the framework asked, and nothing is to be reported.
+bool SdlHostFrameworkWindowGone();

@@ -65,6 +65,8 @@ public:
     const std::string& SurfaceError() const { return surfaceError_; }
     // Hack mode: draw into this X window (0: the root) instead of our own.
     void DrawInto(unsigned long windowId);
+    // Hack mode: the window given has gone, at start-up or since.
+    bool FrameworkWindowGone();
 
 private:
     // A black window over a monitor the saver's own window does not cover.
@@ -126,6 +128,7 @@ private:
     // with the event to report.
     bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
     SDL_Rect FlushScaled(const SDL_Rect& r);
+    void SayNoSound(const std::string& why);
     SDL_Rect FlushReduced(const SDL_Rect& r);
 
     bool connectTried_ = false;

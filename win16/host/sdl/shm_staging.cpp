@@ -107,17 +107,18 @@ bool ShmStaging::Grow(size_t pixels) {
         XDestroyImage(image);
         return false;
     }
+    // Attached, it is already marked for removal (private_segments.cpp):
+    // it goes with the last detach, whatever way the program ends.
     s.segment.shmaddr = image->data = static_cast<char*>(mapped);
     s.segment.readOnly = False;
-    // A server elsewhere, or in another namespace, cannot attach it.
+    // A server elsewhere, in another namespace or of another user cannot
+    // attach it.
     shmOpcode = s.shmOpcode;
     attachRefused = false;
     previousHandler = XSetErrorHandler(NoteAttachError);
     XShmAttach(s.display, &s.segment);
     XSync(s.display, False);
     XSetErrorHandler(previousHandler);
-    // Gone with the last detach, whatever way the program ends.
-    shmctl(s.segment.shmid, IPC_RMID, nullptr);
     if (attachRefused) {
         image->data = nullptr;
         XDestroyImage(image);

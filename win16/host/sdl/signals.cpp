@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <signal.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace sdl_host {
@@ -18,6 +22,16 @@ namespace {
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> eventsUp{false};
 std::atomic<int> takenSignal{0};
+std::atomic<bool> endBySignal{false};
+// The process is ending by itself (exit has begun): nothing of it asks the
+// X server any more, and what still runs (the sanitizers' leak check, say)
+// is not to be cut short.
+std::atomic<bool> exiting{false};
+
+// How long the program's own way out may take once a signal came: it asks
+// the X server things (the grabs back, the last frames), and a server that
+// is grabbed by another client or stopped never answers.
+constexpr long kWayOutNs = 200'000'000;
 
 sigset_t TerminationSignals() {
     sigset_t set;
@@ -28,24 +42,52 @@ sigset_t TerminationSignals() {
     return set;
 }
 
+void RequestQuit(int number, uint32_t wakeEventType) {
+    takenSignal.store(number);
+    quitRequested.store(true);
+    // SDL is not ours to touch from here while it starts up; a request
+    // before that is seen on the host's first wait.
+    if (eventsUp.load()) {
+        SDL_Event wake{};
+        wake.type = wakeEventType;
+        SDL_PushEvent(&wake);
+    }
+    WakeDisplayWait();
+}
+
+timespec Later(const timespec& from, long ns) {
+    timespec at{from.tv_sec, from.tv_nsec + ns};
+    at.tv_sec += at.tv_nsec / 1'000'000'000;
+    at.tv_nsec %= 1'000'000'000;
+    return at;
+}
+
+long NsUntil(const timespec& at) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (at.tv_sec - now.tv_sec) * 1'000'000'000 + (at.tv_nsec - now.tv_nsec);
+}
+
 // No signal handler runs at all: the signals stay blocked and this ordinary
 // thread takes them with sigwait, so it may lock and push SDL events freely.
+// The first one starts the way out; when that has not ended the process in
+// time, this thread ends it, the sound already silent.
 void Watch(sigset_t set, uint32_t wakeEventType) {
-    for (;;) {
-        int number = 0;
-        if (sigwait(&set, &number) != 0) {
-            continue;
+    int number = 0;
+    while (sigwait(&set, &number) != 0) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const timespec endAt = Later(now, kWayOutNs);
+    RequestQuit(number, wakeEventType);
+    for (long left = NsUntil(endAt); left > 0; left = NsUntil(endAt)) {
+        timespec wait{left / 1'000'000'000, left % 1'000'000'000};
+        if (int more = sigtimedwait(&set, nullptr, &wait); more > 0) {
+            RequestQuit(more, wakeEventType);
         }
-        takenSignal.store(number);
-        quitRequested.store(true);
-        // SDL is not ours to touch from here while it starts up; a request
-        // before that is seen on the host's first wait.
-        if (eventsUp.load()) {
-            SDL_Event wake{};
-            wake.type = wakeEventType;
-            SDL_PushEvent(&wake);
-        }
-        WakeDisplayWait();
+    }
+    if (!exiting.load()) {
+        EndAsSignalled();
     }
 }
 
@@ -54,12 +96,26 @@ void Watch(sigset_t set, uint32_t wakeEventType) {
 void WatchTerminationSignals(uint32_t wakeEventType) {
     sigset_t set = TerminationSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::atexit([] { exiting.store(true); });
     std::thread(Watch, set, wakeEventType).detach();
 }
 
 void SdlEventsUp() { eventsUp.store(true); }
 
 bool TakeQuitRequest() { return quitRequested.exchange(false); }
+
+bool TerminationSignalled() { return takenSignal.load() != 0; }
+
+void EndBySignal() { endBySignal.store(true); }
+
+void EndAsSignalled() {
+    if (endBySignal.load()) {
+        RaiseTakenSignal();
+    }
+    if (TerminationSignalled()) {
+        _exit(0);
+    }
+}
 
 void RaiseTakenSignal() {
     // A signal sent but not yet taken by the watching thread (the window
