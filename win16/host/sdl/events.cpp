@@ -88,6 +88,10 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
 }
 
 bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to) {
+    if (!GrabAgainAfter(from)) {
+        to->type = host::EventType::FocusLost;
+        return true;
+    }
     // The black windows over the other monitors only need repainting; their
     // focus is not the program's.
     if (window_ && from.windowID != SDL_GetWindowID(window_)) {
