@@ -3,8 +3,8 @@
 // no desktop and are shown on every one, and a desktop switch or another
 // window's activation leaves them where they are. Whatever another client
 // does to them is undone as soon as the X server reports it: a window
-// unmapped is mapped again and the grabs are taken back, a window covered
-// or lowered is raised again.
+// unmapped is mapped again and the grabs are taken back; another window
+// mapped or raised, or one of ours lowered, and ours are raised again.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
@@ -39,7 +39,34 @@ void TakeFocus(Display* display, ::Window xwindow) {
     XSetErrorHandler(previous);
 }
 
+// The root's child that was mapped or restacked, 0 for any other event: it
+// may lie over ours now.
+::Window RestackedChild(const XEvent& event, Display* display) {
+    ::Window root = DefaultRootWindow(display);
+    if (event.type == MapNotify && event.xmap.event == root) {
+        return event.xmap.window;
+    }
+    if (event.type == ConfigureNotify && event.xconfigure.event == root) {
+        return event.xconfigure.window;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool SdlHostObject::Held(unsigned long xwindow) {
+    Display* display = nullptr;
+    ::Window held = 0;
+    if (X11Of(window_, &display, &held) && held == xwindow) {
+        return true;
+    }
+    for (const BlankWindow& blank : blanks_) {
+        if (X11Of(blank.window, &display, &held) && held == xwindow) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void SdlHostObject::HoldWindow(SDL_Window* window) {
     Display* display = nullptr;
@@ -51,9 +78,19 @@ void SdlHostObject::HoldWindow(SDL_Window* window) {
     if (!XGetWindowAttributes(display, xwindow, &attributes)) {
         return;
     }
-    XSelectInput(display, xwindow, attributes.your_event_mask | VisibilityChangeMask | StructureNotifyMask);
+    XSelectInput(display, xwindow, attributes.your_event_mask | StructureNotifyMask);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    if (window == window_ && attributes.map_state == IsViewable) {
+    if (window != window_) {
+        return;
+    }
+    // Another window mapped or restacked anywhere may lie over ours; the
+    // X server's reports of a window covered say nothing under a
+    // compositing manager, which keeps every window whole.
+    XWindowAttributes root{};
+    if (XGetWindowAttributes(display, attributes.root, &root)) {
+        XSelectInput(display, attributes.root, root.your_event_mask | SubstructureNotifyMask);
+    }
+    if (attributes.map_state == IsViewable) {
         TakeFocus(display, xwindow);
     }
 }
@@ -92,14 +129,13 @@ bool SdlHostObject::HoldScreen(const XEvent& event, host::Event* to) {
     if (!X11Of(window_, &display, &main)) {
         return false;
     }
-    ::Window xwindow = event.xany.window;
-    bool ours = xwindow == main;
-    for (const BlankWindow& blank : blanks_) {
-        Display* blankDisplay = nullptr;
-        ::Window blankWindow = 0;
-        ours = ours || (X11Of(blank.window, &blankDisplay, &blankWindow) && blankWindow == xwindow);
+    ::Window other = RestackedChild(event, display);
+    if (other != 0 && !Held(other)) {
+        RaiseHeldWindows();
+        return false;
     }
-    if (!ours) {
+    ::Window xwindow = event.xany.window;
+    if (!Held(xwindow)) {
         return false;
     }
     switch (event.type) {
@@ -122,11 +158,29 @@ bool SdlHostObject::HoldScreen(const XEvent& event, host::Event* to) {
             return true;
         }
         return false;
-    case VisibilityNotify:
-        if (event.xvisibility.state != VisibilityUnobscured) {
+    case ConfigureNotify: {
+        // Restacked, perhaps lowered: only windows of ours may lie above it
+        // among the root's children (listed from the bottom up).
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        bool onTop = true;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            bool above = false;
+            for (unsigned i = 0; i < count; ++i) {
+                onTop = onTop && (!above || Held(children[i]));
+                above = above || children[i] == xwindow;
+            }
+        }
+        if (children) {
+            XFree(children);
+        }
+        if (!onTop) {
             RaiseHeldWindows();
         }
         return false;
+    }
     default:
         return false;
     }

@@ -128,12 +128,14 @@ private:
     // with the event to report.
     bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
     // X11, the saver's own screen: the window (the saver's or a black one)
-    // reports being unmapped or covered, and takes the focus when shown.
+    // reports being unmapped or restacked, and the saver's takes the focus.
     void HoldWindow(SDL_Window* window);
     // Undoes what another client did to one of those windows; true with the
     // event to report (the grab lost to another program).
     bool HoldScreen(const _XEvent& event, host::Event* to);
     void RaiseHeldWindows();
+    // The X window is the saver's own or a black one.
+    bool Held(unsigned long xwindow);
     SDL_Rect FlushScaled(const SDL_Rect& r);
     SDL_Rect FlushReduced(const SDL_Rect& r);
 
