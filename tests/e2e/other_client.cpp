@@ -42,17 +42,19 @@ int main(int argc, char** argv) {
     }
     if (argc != 3) {
         std::fputs("usage: other_client lower ID | unmap ID | cover\n", stderr);
+        XCloseDisplay(display);
         return 2;
     }
     ::Window window = std::strtoul(argv[2], nullptr, 0);
+    int status = 0;
     if (std::strcmp(argv[1], "lower") == 0) {
         XLowerWindow(display, window);
     } else if (std::strcmp(argv[1], "unmap") == 0) {
         XUnmapWindow(display, window);
     } else {
         std::fputs("usage: other_client lower ID | unmap ID | cover\n", stderr);
-        return 2;
+        status = 2;
     }
-    XSync(display, False);
-    return 0;
+    XCloseDisplay(display);
+    return status;
 }
