@@ -116,7 +116,7 @@ run() {
     PROMPT=""
     meddle
     PROMPT=1
-    xdotool key x
+    typed "after all that"
     e2e_wait_prompt "$shot" "$WHERE: no password prompt after a key"
     meddle
     xdotool key Return
