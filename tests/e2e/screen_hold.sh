@@ -2,13 +2,13 @@
 # While the saver runs with its password on, the screen stays its own on
 # two monitors (Xephyr's two Xinerama screens): under openbox with four
 # desktops a desktop switch, another window's activation, another client
-# unmapping or lowering the saver's window or the black one, or mapping an
-# override-redirect window over them, each before and with the password
-# prompt up, leaves no pixel of the green desktop in sight once the saver
-# has answered, and both grabs held; no key typed reaches the other window,
-# which logs every key it gets; the saver never says another program holds
-# the grabs, and ends only on the password. The same without a window
-# manager.
+# unmapping (once, and 50 times in a row) or lowering the saver's window or
+# the black one, or mapping an override-redirect window over them, each
+# before and with the password prompt up, leaves no pixel of the green
+# desktop in sight once the saver has answered, and both grabs held; no key
+# typed reaches the other window, which logs every key it gets; the saver
+# never says another program holds the grabs, and ends only on the
+# password. The same without a window manager.
 # Usage: screen_hold.sh TINDO SCRAMBLE_PASSWORD; needs $KEY_LOG,
 # $OTHER_CLIENT and $GRAB_STATE.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
@@ -86,6 +86,10 @@ meddle() {
         "$OTHER_CLIENT" lower "$w"
         held "window $w lowered"
     done
+    for _ in $(seq 50); do
+        xdotool windowunmap "$main"
+    done
+    held "the saver's window unmapped 50 times in a row"
     e2e_run cover "$OTHER_CLIENT" cover
     cover=$E2E_LAST_PID
     e2e_wait_line cover '^covering$'
