@@ -59,6 +59,7 @@ void SdlHostObject::LayBlankWindows(const SDL_Rect& primary) {
             continue;
         }
         PaintBlack(window);
+        HoldWindow(window);
         blanks_.push_back(BlankWindow{window, m.x, m.y, m.width, m.height});
     }
 }

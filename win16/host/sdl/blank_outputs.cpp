@@ -24,6 +24,16 @@ int DisplayOf(const Monitor& monitor) {
     return -1;
 }
 
+// Left to no window manager: one puts a new window on the monitor it likes
+// (sway's Xwayland on the focused output), not where it asks, and on one
+// desktop only, which it unmaps when another desktop is shown.
+SDL_Window* OpenUnmanagedWindow(const char* caption, const SDL_Rect& bounds, Uint32 flags) {
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
+    SDL_Window* window = SDL_CreateWindow(caption, bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
+    return window;
+}
+
 }  // namespace
 
 std::vector<Monitor> DesktopMonitors() {
@@ -43,13 +53,7 @@ std::vector<Monitor> DesktopMonitors() {
 SDL_Window* OpenBlankWindow(const Monitor& monitor) {
     const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
     if (OnX11()) {
-        // Left to no window manager: one puts a new window on the monitor it
-        // likes (sway's Xwayland on the focused output, where the saver's
-        // own full-screen window then pushes it aside), not where it asks.
-        SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
-        SDL_Window* window = SDL_CreateWindow("", monitor.x, monitor.y, monitor.width, monitor.height, flags);
-        SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
-        return window;
+        return OpenUnmanagedWindow("", SDL_Rect{monitor.x, monitor.y, monitor.width, monitor.height}, flags);
     }
     // A compositor places windows itself, but lays a full-screen one over
     // the output it is asked for.
@@ -59,6 +63,15 @@ SDL_Window* OpenBlankWindow(const Monitor& monitor) {
                                 monitor.width, monitor.height, flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     return SDL_CreateWindow("", monitor.x, monitor.y, monitor.width, monitor.height, flags);
+}
+
+SDL_Window* OpenSaverWindow(const char* caption, const SDL_Rect& bounds) {
+    const Uint32 flags =
+        SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SHOWN;
+    if (OnX11()) {
+        return OpenUnmanagedWindow(caption, bounds, flags);
+    }
+    return SDL_CreateWindow(caption, bounds.x, bounds.y, bounds.w, bounds.h, flags);
 }
 
 }  // namespace sdl_host

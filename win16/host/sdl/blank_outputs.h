@@ -19,4 +19,9 @@ std::vector<Monitor> DesktopMonitors();
 // the monitor's output.
 SDL_Window* OpenBlankWindow(const Monitor& monitor);
 
+// The saver's own full-screen window over these bounds (the primary
+// monitor's): on X11 one that no window manager manages either, as a
+// framework's are; elsewhere full screen on the first output.
+SDL_Window* OpenSaverWindow(const char* caption, const SDL_Rect& bounds);
+
 }  // namespace sdl_host

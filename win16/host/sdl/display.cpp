@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "win16/host/sdl/blank_outputs.h"
 #include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
@@ -247,9 +248,8 @@ host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width,
         // The other monitors go black first, so that the saver's own window
         // opens last and has the focus.
         LayBlankWindows(bounds);
-        window_ = SDL_CreateWindow(caption ? caption : "", bounds.x, bounds.y, bounds.w, bounds.h,
-                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS |
-                                       SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SHOWN);
+        window_ = OpenSaverWindow(caption ? caption : "", bounds);
+        HoldWindow(window_);
         displayWidth_ = bounds.w;
         displayHeight_ = bounds.h;
     } else {

@@ -88,10 +88,15 @@ bool SdlHostObject::Translate(const SDL_Event& from, host::Event* to) {
 }
 
 bool SdlHostObject::TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to) {
-    // The black windows over the other monitors only need repainting; their
-    // focus is not the program's.
+    if (!GrabAgainAfter(from)) {
+        to->type = host::EventType::FocusLost;
+        return true;
+    }
+    // The black windows over the other monitors only need repainting, also
+    // at a new size (a compositor's new mode of their output waits for a
+    // picture of that size); their focus is not the program's.
     if (window_ && from.windowID != SDL_GetWindowID(window_)) {
-        if (from.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (from.event == SDL_WINDOWEVENT_EXPOSED || from.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             RepaintBlank(from.windowID);
         }
         return false;

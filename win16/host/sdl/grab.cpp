@@ -7,6 +7,12 @@ namespace sdl_host {
 
 namespace {
 
+// Whether a grab is the saver's or will be: one refused only because the
+// window is not mapped just now (another client unmapped it) is taken
+// again when the window is mapped again; only another program's grab
+// keeps it from us.
+bool GrabHeld(int status) { return status == GrabSuccess || status == GrabNotViewable; }
+
 // On X11 the grabs are our own: the server tells whether each one took,
 // where SDL does not, and SDL's pointer grab waits up to five seconds for a
 // pointer another client holds, then never tries again. False when the
@@ -30,7 +36,7 @@ bool GrabX11(SDL_Window* window, bool on, bool* held) {
     int keyboard = XGrabKeyboard(display, xwindow, True, GrabModeAsync, GrabModeAsync, CurrentTime);
     int pointer = XGrabPointer(display, xwindow, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
                                GrabModeAsync, GrabModeAsync, xwindow, None, CurrentTime);
-    *held = keyboard == GrabSuccess && pointer == GrabSuccess;
+    *held = GrabHeld(keyboard) && GrabHeld(pointer);
     return true;
 }
 
@@ -70,6 +76,16 @@ bool SdlHostObject::ApplyGrab() {
     SDL_SetWindowMouseGrab(window_, grab);
     SDL_SetWindowKeyboardGrab(window_, grab);
     return true;
+}
+
+// SDL updates grabs of its own whenever the pointer enters or leaves one
+// of its windows or the focus moves, and having none asked of it, lets go
+// of ours on the X server. They are taken back at once; false when another
+// program has them by then (the program then asks again on every tick).
+bool SdlHostObject::GrabAgainAfter(const SDL_WindowEvent& event) {
+    bool updated = event.event == SDL_WINDOWEVENT_ENTER || event.event == SDL_WINDOWEVENT_LEAVE ||
+                   event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    return !updated || !grabWanted_ || foreign_ || ApplyGrab();
 }
 
 }  // namespace sdl_host

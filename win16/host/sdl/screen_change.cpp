@@ -1,10 +1,9 @@
 // The screen changing under the saver's own full-screen window: RandR
 // reports a new size of the screen or a monitor added, removed or moved.
 // SDL keeps its own list of displays, which a new mode of the same output
-// leaves stale, so the X server itself is asked again. A window manager
-// lays its full-screen windows over the new monitor itself; without one the
-// window is moved here. Either way the window's new size then comes back as
-// an ordinary size change, and that alone resizes the surface.
+// leaves stale, so the X server itself is asked again. No window manager
+// manages the saver's window, so it is moved here; its new size then comes
+// back as an ordinary size change, and that alone resizes the surface.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -71,10 +70,16 @@ void SdlHostObject::WatchScreenChanges() {
 }
 
 bool SdlHostObject::TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to) {
-    if (!message || message->subsystem != SDL_SYSWM_X11 || randrEventBase_ < 0 || !window_) {
+    if (!message || message->subsystem != SDL_SYSWM_X11 || !window_) {
         return false;
     }
     XEvent event = message->msg.x11.event;
+    if (HoldScreen(event, to)) {
+        return true;
+    }
+    if (randrEventBase_ < 0) {
+        return false;
+    }
     if (event.type == randrEventBase_ + RRScreenChangeNotify) {
         XRRUpdateConfiguration(&event);
     } else if (event.type != randrEventBase_ + RRNotify) {
@@ -111,8 +116,9 @@ void SdlHostObject::FollowScreenChange() {
     mainX_ = bounds.x;
     mainY_ = bounds.y;
     LayBlankWindows(bounds);
+    // No window manager manages the saver's window: it moves itself.
     SDL_SysWMinfo info;
-    if (!WindowManagerFrames() && X11Window(window_, &info)) {
+    if (X11Window(window_, &info)) {
         XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
                           static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
         XRaiseWindow(info.info.x11.display, info.info.x11.window);

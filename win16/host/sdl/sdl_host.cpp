@@ -27,6 +27,9 @@ SdlHostObject::SdlHostObject() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The click that activates a window reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL's own capture of the pointer while a button is down lets go of
+    // every grab of ours with the button.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     wakeEventType = SDL_RegisterEvents(1);
     WatchTerminationSignals(wakeEventType);
 }

@@ -14,8 +14,9 @@
 #include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/shm_staging.h"
 
-// Xlib's Display, without Xlib's header.
+// Xlib's Display and XEvent, without Xlib's header.
 struct _XDisplay;
+union _XEvent;
 
 namespace sdl_host {
 
@@ -122,11 +123,21 @@ private:
     // framebuffer of our own that moves into the surface takes its picture.
     void AttachSurface(bool keepOwnPixels = false);
     bool ApplyGrab();  // true when the grab is as asked
+    bool GrabAgainAfter(const SDL_WindowEvent& event);
     bool Translate(const SDL_Event& from, host::Event* to);
     bool TranslateWindowEvent(const SDL_WindowEvent& from, host::Event* to);
     // An X event SDL passed on: a change of the screen is followed; true
     // with the event to report.
     bool TakeSystemEvent(const SDL_SysWMmsg* message, host::Event* to);
+    // X11, the saver's own screen: the window (the saver's or a black one)
+    // reports being unmapped or restacked, and the saver's takes the focus.
+    void HoldWindow(SDL_Window* window);
+    // Undoes what another client did to one of those windows; true with the
+    // event to report (the grab lost to another program).
+    bool HoldScreen(const _XEvent& event, host::Event* to);
+    void RaiseHeldWindows();
+    // The X window is the saver's own or a black one.
+    bool Held(unsigned long xwindow);
     SDL_Rect FlushScaled(const SDL_Rect& r);
     void SayNoSound(const std::string& why);
     SDL_Rect FlushReduced(const SDL_Rect& r);
