@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "win16/host/civil_time.h"
+
 namespace host {
 
 namespace {
@@ -30,8 +32,7 @@ void HeadlessHost::SetScreenSize(int width, int height) {
 }
 
 void HeadlessHost::SetLocalTime(const std::tm& time) {
-    std::tm copy = time;
-    timeBase_ = timegm(&copy);
+    timeBase_ = static_cast<std::time_t>(civil_time::UtcSeconds(time));
     timeBaseMs_ = now_;
 }
 
@@ -221,7 +222,7 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
 
 void HeadlessHost::LocalTime(std::tm* out) {
     std::time_t t = timeBase_ + static_cast<std::time_t>((now_ - timeBaseMs_) / 1000);
-    gmtime_r(&t, out);
+    civil_time::UtcDate(t, out);
 }
 
 void HeadlessHost::PointerPosition(int* x, int* y) {
