@@ -405,11 +405,12 @@ e2e_start_openbox() {
 }
 
 # e2e_start_xscreensaver TINDO [INI_LINE...]: starts XScreenSaver 6 with
-# "tindo -root" as its one hack (it adds the hacks it ships) and returns
-# once it answers. XScreenSaver runs no hacks as root: as root it runs as
-# nobody, with a home and a copy of the program ($E2E_TMP/bin/tindo) that
-# nobody can reach; E2E_XSS_USER is the prefix that runs a program as its
-# user. The lines after TINDO are the hack's tindo.ini.
+# "tindo --root" as its one hack, named as the README names it (it adds the
+# hacks it ships), and returns once it answers. XScreenSaver runs no hacks
+# as root: as root it runs as nobody, with a home and a copy of the program
+# ($E2E_TMP/bin/tindo) that nobody can reach; E2E_XSS_USER is the prefix
+# that runs a program as its user. The lines after TINDO are the hack's
+# tindo.ini.
 e2e_start_xscreensaver() {
     local tries=100
     E2E_XSS_USER=()
@@ -420,7 +421,7 @@ e2e_start_xscreensaver() {
     cp "$1" "$E2E_TMP/bin/tindo"
     shift
     printf '%s\n' 'mode: one' 'selected: 0' 'lock: False' 'fade: False' 'unfade: False' 'splash: False' \
-        'programs: tindo -root \n' >"$E2E_TMP/home/.xscreensaver"
+        'programs: "Tindo Alarm Clock" tindo --root \n' >"$E2E_TMP/home/.xscreensaver"
     [ "$#" -eq 0 ] || printf '%s\r\n' "$@" >"$E2E_TMP/home/windows/tindo.ini"
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$E2E_TMP/home"
     export HOME="$E2E_TMP/home" TINDO_WINDIR="$E2E_TMP/home/windows" PATH="$E2E_TMP/bin:$PATH"

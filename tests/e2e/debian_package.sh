@@ -40,7 +40,8 @@ apart=$( (compare -metric RMSE "$E2E_TMP/svg.png" "$E2E_TMP/png.png" null: 2>&1 
 awk -v d="$apart" 'BEGIN { exit !(d < 0.12) }' || e2e_fail "the scalable icon is not the clock of the 48 x 48 one ($apart)"
 grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_fail "the desktop entry runs something else"
 grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
-    grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
+    grep -q '<command arg="--root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
+
     e2e_fail "tindo.xml does not name the hack"
 # Compressed as Debian does (gzip -9n): no file name and no time inside, so
 # every build gives the same bytes, and the page is the source's.
