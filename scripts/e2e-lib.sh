@@ -19,7 +19,23 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The sanitized builds let the system libraries' own leaks and races pass
+# (tests/sanitizers); scripts/test-sanitized and scripts/test-tsan name the
+# files, and a ctest run by hand in build-asan or build-tsan gets them here.
+e2e_sanitizers=$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/sanitizers" && pwd)
+case ${TINDO_SANITIZED:-} in
+address)
+    [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]] ||
+        export LSAN_OPTIONS="suppressions=$e2e_sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    ;;
+thread)
+    [[ "${TSAN_OPTIONS:-}" == *suppressions=* ]] ||
+        export TSAN_OPTIONS="suppressions=$e2e_sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+    ;;
+esac
 E2E_PIDS=()
+
 E2E_XVFB_PID=""
 E2E_LAST_PID=""
 E2E_STATUS=""
@@ -368,8 +384,13 @@ e2e_start_sway() {
     mkdir -p "$E2E_SWAY_HOME/windows"
     printf '%s\n' "$@" >"$E2E_SWAY_HOME/sway.config"
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$runtime" "$E2E_SWAY_HOME"
+    # The XDG directories too: Mesa (its shader cache) takes the password
+    # file's home, not HOME, where XDG_CACHE_HOME is unset.
     E2E_SWAY_SESSION=("${E2E_SWAY_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$E2E_SWAY_HOME"
+        XDG_CONFIG_HOME="$E2E_SWAY_HOME/.config" XDG_CACHE_HOME="$E2E_SWAY_HOME/.cache"
+        XDG_DATA_HOME="$E2E_SWAY_HOME/.local/share" XDG_STATE_HOME="$E2E_SWAY_HOME/.local/state"
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
+
     # The sanitized build's options (the system libraries' leaks let pass)
     # hold in the session too.
     for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do

@@ -90,7 +90,12 @@ fi
 root="$E2E_TMP/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-dpkg_in_root() { dpkg --root="$root" --log="$E2E_TMP/dpkg.log" --force-not-root --force-depends "$@"; }
+# dpkg looks for ldconfig and start-stop-daemon on PATH, and an ordinary
+# user's PATH on Debian leaves out the sbin directories they live in.
+dpkg_in_root() {
+    PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --log="$E2E_TMP/dpkg.log" --force-not-root --force-depends "$@"
+}
+
 dpkg_in_root -i "$deb" >"$E2E_TMP/dpkg-install.out" 2>&1 || e2e_fail "dpkg -i failed"
 for f in "${files[@]}"; do
     [ -s "$root/usr/$f" ] || e2e_fail "dpkg -i left out /usr/$f"
