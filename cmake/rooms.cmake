@@ -24,5 +24,4 @@ function(tindo_test_suite name)
     # not by its printed value, which for a plain struct is its raw bytes and
     # addresses, other on every build.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
-
 endfunction()

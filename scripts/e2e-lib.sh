@@ -35,7 +35,6 @@ thread)
     ;;
 esac
 E2E_PIDS=()
-
 E2E_XVFB_PID=""
 E2E_LAST_PID=""
 E2E_STATUS=""
@@ -390,7 +389,6 @@ e2e_start_sway() {
         XDG_CONFIG_HOME="$E2E_SWAY_HOME/.config" XDG_CACHE_HOME="$E2E_SWAY_HOME/.cache"
         XDG_DATA_HOME="$E2E_SWAY_HOME/.local/share" XDG_STATE_HOME="$E2E_SWAY_HOME/.local/state"
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
-
     # The sanitized build's options (the system libraries' leaks let pass)
     # hold in the session too.
     for program in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do

@@ -234,7 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, BeepFaultTest,
                                                          "the device fails while ringing"}),
                          PrintedCaseName());
 
-
 TEST_F(SaverTest, TheNextAlarmTriesTheBeepAgainAfterADeviceFailed) {
     Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\n", 0, 0, 50);
     ASSERT_EQ(AlarmSounding, 1);

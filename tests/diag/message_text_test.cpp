@@ -45,7 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{-1, "<string -1 not found>"}),
     [](const auto& info) { return CaseName("string " + std::to_string(info.param.number)); });
 
-
 TEST_F(MessageTextTest, TheScrambleKeyIs59PrintableCharacters) {
     char key[128];
     ASSERT_EQ(LoadString(Instance, 2029, key, sizeof key), 59);

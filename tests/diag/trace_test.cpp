@@ -61,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Switches, TraceSwitchTest,
                                              (info.param.logToFile ? " log" : " no log"));
                          });
 
-
 TEST_F(TraceTest, FormatsLikePrintf) {
     testing::internal::CaptureStderr();
     Trace("Showing sprite at %d,%d\n", int16_t(-3), int16_t(40));

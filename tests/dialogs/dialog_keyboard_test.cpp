@@ -68,7 +68,6 @@ INSTANTIATE_TEST_SUITE_P(AppConfigEng, TabOrderTest,
                                              (info.param.shift ? " Shift Tab" : " Tab"));
                          });
 
-
 // Keys typed faster than they are handled: Shift is already up again when
 // the Tab is handled, yet that Tab was typed with Shift held.
 TEST_F(DialogTest, ShiftTabCountsTheShiftHeldWhenTheTabWasTyped) {

@@ -56,7 +56,6 @@ pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 e2e_wait_line holder '^released$' 5
 wait_grabbed held "$pid" "after another client's keyboard grab"
-
 e2e_signal_and_wait "$pid" TERM
 [ "$E2E_STATUS" = 0 ] || e2e_fail "saver ended with $E2E_STATUS after another client's grab"
 said=$(grep -c 'asking for the grab' "$E2E_TMP/held.err" || true)

@@ -25,7 +25,6 @@ stop() {
     done
 }
 
-
 for words in /s /c; do
     e2e_run "run${words#/}" env TINDO_BUS_PROBE="$E2E_TMP $words" "$tindo" "$words"
     e2e_wait_window "$E2E_LAST_PID" >/dev/null

@@ -66,5 +66,4 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(words);
     });
 
-
 }  // namespace

@@ -57,5 +57,4 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(words);
     });
 
-
 }  // namespace

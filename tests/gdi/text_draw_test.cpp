@@ -136,8 +136,6 @@ INSTANTIATE_TEST_SUITE_P(CodePage1252, AccentTest,
                              return CaseName(std::string(info.param.accented) + " " + info.param.plain);
                          });
 
-
-
 TEST_F(TextDrawTest, TheBytesWhereWindowsAnsiLeavesLatin1AreItsCharacters) {
     const Ink e = InkOf("e");
     const Ink quote = InkOf("\x92");  // right single quotation mark

@@ -100,5 +100,4 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName((*info.param.text ? words : "nothing") + " within " + info.param.widthOf);
     });
 
-
 }  // namespace

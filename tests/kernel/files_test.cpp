@@ -149,7 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
     [](const auto& info) { return CaseName(info.param.what); });
 
-
 TEST_F(FilesTest, OnlyRegularFilesOpen) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     EXPECT_EQ(Open(dir / "fifo", OF_READ), HFILE_ERROR) << "and does not wait for a writer";

@@ -86,7 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(set.empty() ? "none set" : set);
     });
 
-
 TEST(LocaleLanguage, OtherEntriesAndFilesKeepTheirDefaults) {
     ScratchDir windir;
     setenv("TINDO_WINDIR", windir.path().c_str(), 1);

@@ -155,5 +155,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
         return CaseName(std::string("entry ") + (*info.param.entry ? info.param.entry : "empty"));
     });
 
-
 }  // namespace

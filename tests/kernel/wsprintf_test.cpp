@@ -45,7 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"end", [](char* b) { return wsprintf(b, "end%"); }}),
     [](const auto& info) { return CaseName(info.param.expected); });
 
-
 TEST(WsprintfLimitTest, StopsAt1024Characters) {
     std::string longText(2000, 'z');
     char buffer[1100];

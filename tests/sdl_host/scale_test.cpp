@@ -198,7 +198,6 @@ TEST_P(ScaleUpFactorTest, MatchesThePixelByPixelBlocks) {
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleUpFactorTest, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "times" + std::to_string(info.param); });
 
-
 // Twice as large onto rows of a screen's alignment, where the rows are
 // written by wider stores: every start (even or odd pixel) and every width
 // below and above one store's worth.

@@ -159,7 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"over-long line", "[Main]\r\nX=" + std::string(1 << 20, 'x') + "\r\nAlarmMins = 17\r\n"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
-
 TEST_F(SettingsTest, ATindoIniThatIsADirectoryGivesTheDefaults) {
     std::filesystem::create_directory(windir / "tindo.ini");
     ReadSettings();

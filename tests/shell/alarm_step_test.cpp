@@ -39,5 +39,4 @@ INSTANTIATE_TEST_SUITE_P(Steps, AlarmStepTest,
                                              std::to_string(info.param.step));
                          });
 
-
 }  // namespace

@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, WrongPasswordTest,
                                              std::to_string(info.param.height));
                          });
 
-
 // The waking key, the password and Enter: typed after the prompt shows, or
 // typed ahead in one burst before it exists (a fast typist, a password
 // manager). Either way they reach the one prompt the first key opens.

@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, AlarmTextTest,
                                              text(info.param.minutes));
                          });
 
-
 TEST_F(ConfigTest, CheckBoxesShowAndStoreTheSwitches) {
     WriteProfile("tindo.ini",
                  "[Main]\r\nAlarmOn = 7\r\nMoveClock = 0\r\nSoundOff = 1\r\nKeysPermitted = 0\r\nPasswordOn = 0\r\n");

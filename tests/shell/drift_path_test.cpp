@@ -67,7 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, DriftSpanTest,
                                              std::to_string(info.param.height));
                          });
 
-
 TEST_F(DriftPathTest, OnLargerScreensTheLastPointLiesJustLeftOfAndAboveTheCentre) {
     UseClockOfSize(360, 355);
     BuildFor(1024, 768);

@@ -436,7 +436,6 @@ INSTANTIATE_TEST_SUITE_P(
                         std::to_string(c.toWidth) + " by " + std::to_string(c.toHeight));
     });
 
-
 struct PointerJumpCase {
     int toWidth, toHeight;
     const char* name;

@@ -179,7 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangePasswordTest,
                                              (info.param.button == IDOK ? " OK" : " Cancel"));
                          });
 
-
 // Cancel switches the password off but keeps it stored, so switching it back
 // on in the settings file makes the same password open the saver again.
 TEST_F(PasswordTest, ACancelledChangeKeepsThePasswordForTheFileToSwitchBackOn) {

@@ -229,7 +229,6 @@ TEST_P(SurfaceIconTest, TheDesktopShowsTheClockIconForTheWindow) {
 INSTANTIATE_TEST_SUITE_P(SaverAndConfiguration, SurfaceIconTest, ::testing::Values("/s", "/c"),
                          [](const auto& info) { return CaseName(SpeltWord(info.param)); });
 
-
 TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
     ASSERT_EQ(Start("/s"), 1);
     HWND first = MainWindow;

@@ -190,7 +190,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
                                              std::to_string(c.y));
                          });
 
-
 TEST_F(InputTest, DoubleClickGetsOnlyDefaultProcessing) {
     StartSaver(0);
     SendMessage(MainWindow, WM_LBUTTONDBLCLK, 0, 0);

@@ -16,7 +16,6 @@ uint32_t WakeEventType() { return wakeEventType; }
 
 SdlHostObject::SdlHostObject() {
     LaunchNoSessionBus();
-
     // We own the termination signals and decide ourselves when the desktop's
     // blanking is inhibited (only while the saver grabs input).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -30,7 +30,6 @@ void QuietSoundLibraries();
 // one (a daemon that outlives the program); call before SDL starts.
 void LaunchNoSessionBus();
 
-
 // What the audio callback reads; it lives as long as the device is open.
 struct PlayingSound {
     const uint8_t* data = nullptr;
