@@ -24,6 +24,10 @@ add_custom_command(OUTPUT ${tindo_docs}/tindo.6.gz ${tindo_docs}/changelog.gz
                    DEPENDS desktop/tindo.6 ${tindo_docs}/changelog
                    COMMENT "Compressing the man page and the change log")
 add_custom_target(compressed_docs ALL DEPENDS ${tindo_docs}/tindo.6.gz ${tindo_docs}/changelog.gz)
+# Building the program alone (--target tindo, scripts/run) makes all that
+# `cmake --install` puts beside it.
+add_dependencies(tindo compressed_docs)
+
 install(FILES ${tindo_docs}/tindo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES desktop/copyright ${tindo_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

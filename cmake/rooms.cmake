@@ -20,5 +20,8 @@ function(tindo_test_suite name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} tests_private_home GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # A parameterised case goes by the name its suite gives it (tests/case_name.h),
+    # not by its printed value, which for a plain struct is its raw bytes and
+    # addresses, other on every build.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
 endfunction()

@@ -19,6 +19,21 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 export TINDO_WINDIR="$E2E_TMP/windows"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The sanitized builds let the system libraries' own leaks and races pass
+# (tests/sanitizers); scripts/test-sanitized and scripts/test-tsan name the
+# files, and a ctest run by hand in build-asan or build-tsan gets them here.
+e2e_sanitizers=$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/sanitizers" && pwd)
+case ${TINDO_SANITIZED:-} in
+address)
+    [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]] ||
+        export LSAN_OPTIONS="suppressions=$e2e_sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    ;;
+thread)
+    [[ "${TSAN_OPTIONS:-}" == *suppressions=* ]] ||
+        export TSAN_OPTIONS="suppressions=$e2e_sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+    ;;
+esac
 E2E_PIDS=()
 E2E_XVFB_PID=""
 E2E_LAST_PID=""
@@ -384,7 +399,11 @@ e2e_start_sway() {
     mkdir -p "$E2E_SWAY_HOME/windows"
     printf '%s\n' "$@" >"$E2E_SWAY_HOME/sway.config"
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$runtime" "$E2E_SWAY_HOME"
+    # The XDG directories too: Mesa (its shader cache) takes the password
+    # file's home, not HOME, where XDG_CACHE_HOME is unset.
     E2E_SWAY_SESSION=("${E2E_SWAY_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$E2E_SWAY_HOME"
+        XDG_CONFIG_HOME="$E2E_SWAY_HOME/.config" XDG_CACHE_HOME="$E2E_SWAY_HOME/.cache"
+        XDG_DATA_HOME="$E2E_SWAY_HOME/.local/share" XDG_STATE_HOME="$E2E_SWAY_HOME/.local/state"
         XDG_RUNTIME_DIR="$runtime" TINDO_WINDIR="$E2E_SWAY_HOME/windows")
     # The sanitized build's options (the system libraries' leaks let pass)
     # hold in the session too.
@@ -421,11 +440,12 @@ e2e_start_openbox() {
 }
 
 # e2e_start_xscreensaver TINDO [INI_LINE...]: starts XScreenSaver 6 with
-# "tindo -root" as its one hack (it adds the hacks it ships) and returns
-# once it answers. XScreenSaver runs no hacks as root: as root it runs as
-# nobody, with a home and a copy of the program ($E2E_TMP/bin/tindo) that
-# nobody can reach; E2E_XSS_USER is the prefix that runs a program as its
-# user. The lines after TINDO are the hack's tindo.ini.
+# "tindo --root" as its one hack, named as the README names it (it adds the
+# hacks it ships), and returns once it answers. XScreenSaver runs no hacks
+# as root: as root it runs as nobody, with a home and a copy of the program
+# ($E2E_TMP/bin/tindo) that nobody can reach; E2E_XSS_USER is the prefix
+# that runs a program as its user. The lines after TINDO are the hack's
+# tindo.ini.
 e2e_start_xscreensaver() {
     local tries=100
     E2E_XSS_USER=()
@@ -436,7 +456,7 @@ e2e_start_xscreensaver() {
     cp "$1" "$E2E_TMP/bin/tindo"
     shift
     printf '%s\n' 'mode: one' 'selected: 0' 'lock: False' 'fade: False' 'unfade: False' 'splash: False' \
-        'programs: tindo -root \n' >"$E2E_TMP/home/.xscreensaver"
+        'programs: "Tindo Alarm Clock" tindo --root \n' >"$E2E_TMP/home/.xscreensaver"
     [ "$#" -eq 0 ] || printf '%s\r\n' "$@" >"$E2E_TMP/home/windows/tindo.ini"
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$E2E_TMP/home"
     export HOME="$E2E_TMP/home" TINDO_WINDIR="$E2E_TMP/home/windows" PATH="$E2E_TMP/bin:$PATH"

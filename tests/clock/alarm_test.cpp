@@ -5,6 +5,7 @@
 #include "src/display/display.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/clock/saver_fixture.h"
 #include "win16/gdi/objects.h"
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AlarmMinuteTest,
                                            MinuteCase{12, 0, 12, 0, 0, false}, MinuteCase{12, 0, 0, 0, 0, false},
                                            MinuteCase{-1, 0, 23, 0, 0, false}, MinuteCase{13, 0, 13, 0, 0, false},
                                            MinuteCase{1, 60, 2, 0, 0, false}, MinuteCase{1, 60, 1, 59, 0, false},
-                                           MinuteCase{2, -1, 1, 59, 0, false}, MinuteCase{2, -1, 2, 0, 0, false}));
+                                           MinuteCase{2, -1, 1, 59, 0, false}, MinuteCase{2, -1, 2, 0, 0, false}),
+                         PrintedCaseName());
 
 TEST_F(SaverTest, ASwitchedOffAlarmNeverRingsAndHasNoHand) {
     Start("AlarmOn=0\r\nAlarmHrs=7\r\nAlarmMins=30\r\n", 7, 30, 0);
@@ -120,7 +122,8 @@ TEST_P(AlarmKeyTest, AnArrowOrPlusOrMinusEndsARingingAlarmOnTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Keys, AlarmKeyTest,
                          ::testing::Values(KeyCase{VK_DOWN, "down", 0, 30}, KeyCase{VK_RIGHT, "right", 1, 31},
                                            KeyCase{VK_LEFT, "left", 1, 29}, KeyCase{VK_ADD, "plus", 1, 35},
-                                           KeyCase{VK_SUBTRACT, "minus", 1, 25}));
+                                           KeyCase{VK_SUBTRACT, "minus", 1, 25}),
+                         PrintedCaseName());
 
 TEST_F(SaverTest, SoundOffRingsInYellowAndTheNormalPicturesComeBackAfter) {
     Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\nSoundOff=1\r\n", 11, 59, 59);
@@ -228,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, BeepFaultTest,
                          ::testing::Values(BeepFaultCase{BeepFault::Refused, "the device cannot start"},
                                            BeepFaultCase{BeepFault::NoBeepResource, "no beep was loaded"},
                                            BeepFaultCase{BeepFault::DeviceDiesWhileRinging,
-                                                         "the device fails while ringing"}));
+                                                         "the device fails while ringing"}),
+                         PrintedCaseName());
 
 TEST_F(SaverTest, TheNextAlarmTriesTheBeepAgainAfterADeviceFailed) {
     Start("AlarmOn=1\r\nAlarmHrs=0\r\nAlarmMins=0\r\n", 0, 0, 50);

@@ -5,6 +5,7 @@
 
 #include "src/diag/diag.h"
 #include "src/resources/resources.h"
+#include "tests/case_name.h"
 #include "tests/diag/recorded_boxes.h"
 #include "win16/kernel/builtin.h"
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{100, "I can't save your settings!"}, TextCase{0, "<string 0 not found>"},
         TextCase{9, "<string 9 not found>"}, TextCase{101, "<string 101 not found>"},
         TextCase{-1, "<string -1 not found>"}),
-    [](const auto& info) { return "string" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName("string " + std::to_string(info.param.number)); });
 
 TEST_F(MessageTextTest, TheScrambleKeyIs59PrintableCharacters) {
     char key[128];

@@ -6,6 +6,7 @@
 
 #include "src/diag/diag.h"
 #include "src/settings/settings.h"
+#include "tests/case_name.h"
 #include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
 
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Switches, TraceSwitchTest,
                          ::testing::Values(SwitchCase{0, 0, "", false}, SwitchCase{0, 1, "", false},
                                            SwitchCase{1, 0, "PASSWORD OK\n", false},
                                            SwitchCase{1, 1, "PASSWORD OK\n", true}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return CaseName(std::string(info.param.debugFlag ? "trace" : "no trace") +
+                                             (info.param.logToFile ? " log" : " no log"));
+                         });
 
 TEST_F(TraceTest, FormatsLikePrintf) {
     testing::internal::CaptureStderr();

@@ -1,5 +1,6 @@
 // The dialog's keyboard: Tab and Shift+Tab through the tab stops, Space on
 // the focused control, Enter and Esc.
+#include "tests/case_name.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(AppConfigEng, TabOrderTest,
                                            TabCase{7, false, 1004}, TabCase{8, false, 1005},
                                            TabCase{9, false, 1008}, TabCase{10, false, 1010},
                                            TabCase{11, false, 1}, TabCase{1, true, 1010},
-                                           TabCase{3, true, 1005}));
+                                           TabCase{3, true, 1005}),
+                         [](const auto& info) {
+                             return CaseName(std::to_string(info.param.tabs) +
+                                             (info.param.shift ? " Shift Tab" : " Tab"));
+                         });
 
 // Keys typed faster than they are handled: Shift is already up again when
 // the Tab is handled, yet that Tab was typed with Shift held.

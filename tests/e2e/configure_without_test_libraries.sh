@@ -2,7 +2,8 @@
 # The program configures without GoogleTest and Google Benchmark: the saver
 # and the end-to-end tests remain, the headless suites and the benchmarks
 # are left out with a word about it, and TINDO_TESTS=OFF / TINDO_BENCH=OFF
-# leave them out by choice. Configured only, into scratch directories.
+# leave them out by choice; the program built alone brings what its install
+# needs. Configured only, into scratch directories.
 . "$(dirname "$0")/../../scripts/e2e-lib.sh"
 source=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -32,4 +33,11 @@ grep -qx tindo <<<"$targets" || e2e_fail "with TINDO_TESTS=OFF there is no tindo
 ! grep -qE '^(test_|bench_|window_probe$)' <<<"$targets" || e2e_fail "TINDO_TESTS=OFF still builds tests: $targets"
 [ ! -e "$E2E_TMP/off/CTestTestfile.cmake" ] || e2e_fail "TINDO_TESTS=OFF still registers tests"
 ! grep -q 'not found' "$E2E_TMP/off.out" || e2e_fail "libraries that were not asked for are looked for"
+# Building the program alone (scripts/run) makes the compressed man page and
+# change log too, so that `cmake --install` finds all it installs. make's
+# dry run lists what the target would do without building it (going on
+# past the steps that need programs it has not built).
+dry_run=$(cmake --build "$E2E_TMP/off" --target tindo -- -n -k 2>&1 || true)
+grep -q 'gzip -9n' <<<"$dry_run" ||
+    e2e_fail "building only the program leaves out the compressed man page that cmake --install needs"
 e2e_note "configures without GoogleTest and Google Benchmark, and with TINDO_TESTS / TINDO_BENCH off"

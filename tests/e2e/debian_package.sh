@@ -40,7 +40,7 @@ apart=$( (compare -metric RMSE "$E2E_TMP/svg.png" "$E2E_TMP/png.png" null: 2>&1 
 awk -v d="$apart" 'BEGIN { exit !(d < 0.12) }' || e2e_fail "the scalable icon is not the clock of the 48 x 48 one ($apart)"
 grep -q 'Exec=tindo$' "$E2E_TMP/prefix/share/applications/tindo.desktop" || e2e_fail "the desktop entry runs something else"
 grep -q '_label="Tindo Alarm Clock"' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" &&
-    grep -q '<command arg="-root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
+    grep -q '<command arg="--root"/>' "$E2E_TMP/prefix/share/xscreensaver/config/tindo.xml" ||
     e2e_fail "tindo.xml does not name the hack"
 # Compressed as Debian does (gzip -9n): no file name and no time inside, so
 # every build gives the same bytes, and the page is the source's.
@@ -92,7 +92,11 @@ fi
 root="$E2E_TMP/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-dpkg_in_root() { dpkg --root="$root" --log="$E2E_TMP/dpkg.log" --force-not-root --force-depends "$@"; }
+# dpkg looks for ldconfig and start-stop-daemon on PATH, and an ordinary
+# user's PATH on Debian leaves out the sbin directories they live in.
+dpkg_in_root() {
+    PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --log="$E2E_TMP/dpkg.log" --force-not-root --force-depends "$@"
+}
 dpkg_in_root -i "$deb" >"$E2E_TMP/dpkg-install.out" 2>&1 || e2e_fail "dpkg -i failed"
 for f in "${files[@]}"; do
     [ -s "$root/usr/$f" ] || e2e_fail "dpkg -i left out /usr/$f"

@@ -1,5 +1,5 @@
 #!/bin/bash
-# XScreenSaver 6 runs Tindo as one of its hacks ("tindo -root" in its
+# XScreenSaver 6 runs Tindo as one of its hacks ("tindo --root" in its
 # programs list): when it blanks, it starts the saver in its own window
 # (named in $XSCREENSAVER_WINDOW), which opens no window of its own and runs
 # until XScreenSaver unblanks and ends it. Blanking, moving on to the next

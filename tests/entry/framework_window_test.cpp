@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/entry/framework_window.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"-window-id", "12ab"}, nullptr, true, 0, "-window-id: not a window id: 12ab"},
         Case{{"-window-id", "-5"}, nullptr, true, 0, "-window-id: not a window id: -5"},
         Case{{"-window-id", "0x100000000"}, nullptr, true, 0, "-window-id: not a window id: 0x100000000"},
-        Case{{"-root"}, "window", true, 0, "XSCREENSAVER_WINDOW is not a window id: window"}));
+        Case{{"-root"}, "window", true, 0, "XSCREENSAVER_WINDOW is not a window id: window"}),
+    [](const auto& info) {
+        std::string words = info.param.words.empty() ? "no words" : "";
+        for (const char* word : info.param.words) words += SpeltWord(word) + " ";
+        if (info.param.xscreensaverWindow) {
+            words += std::string("XSCREENSAVER_WINDOW ") +
+                     (*info.param.xscreensaverWindow ? info.param.xscreensaverWindow : "empty");
+        }
+        return CaseName(words);
+    });
 
 }  // namespace

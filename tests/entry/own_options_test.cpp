@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/entry/own_options.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Anything else with two dashes is a mistake, wherever it stands.
         Case{{"--hlep"}, "--hlep"}, Case{{"--"}, "--"}, Case{{"--s"}, "--s"}, Case{{"--HELP"}, "--HELP"},
         Case{{"--help=all"}, "--help=all"}, Case{{"/s", "--debug"}, "--debug"},
-        Case{{"--write-pictures", "dir", "--force"}, "--force"}, Case{{"--hlep", "--nope"}, "--hlep"}));
+        Case{{"--write-pictures", "dir", "--force"}, "--force"}, Case{{"--hlep", "--nope"}, "--hlep"}),
+    [](const auto& info) {
+        std::string words = info.param.words.empty() ? "no words" : "";
+        for (const char* word : info.param.words) words += SpeltWord(word) + " ";
+        return CaseName(words);
+    });
 
 }  // namespace

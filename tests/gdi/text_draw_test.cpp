@@ -2,6 +2,7 @@
 // and nothing at all in a font not built in.
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
 #include "win16/gdi/text.h"
 #include "win16/user/testing.h"
 #include "win16/windows.h"
@@ -126,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(CodePage1252, AccentTest,
                                            AccentCase{"\xF1", "n", false}, AccentCase{"\xE2", "a", false},
                                            AccentCase{"\xE1", "a", false}, AccentCase{"\xF3", "o", false},
                                            AccentCase{"\xE7", "c", true}, AccentCase{"\xDF", "s", false}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return CaseName(std::string(info.param.accented) + " " + info.param.plain);
+                         });
 
 TEST_F(TextDrawTest, TheBytesWhereWindowsAnsiLeavesLatin1AreItsCharacters) {
     const Ink e = InkOf("e");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "win16/gdi/font_face.h"
 #include "win16/gdi/text.h"
 #include "win16/kernel/code_page.h"
@@ -119,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"unbreakable word", "unbr", {"unbreakable", "word"}},
                       WrapCase{"first\nsecond", "first second", {"first", "second"}},
                       WrapCase{"first\r\nsecond", "first second", {"first", "second"}},
-                      WrapCase{"a\n\nb", "a b", {"a", "", "b"}}, WrapCase{"", "x", {""}}));
+                      WrapCase{"a\n\nb", "a b", {"a", "", "b"}}, WrapCase{"", "x", {""}}),
+    [](const auto& info) {
+        std::string words;
+        for (const char* p = info.param.text; *p; ++p) {
+            words += *p == '\r' ? std::string(" CR ") : *p == '\n' ? std::string(" LF ") : std::string(1, *p);
+        }
+        return CaseName((*info.param.text ? words : "nothing") + " within " + info.param.widthOf);
+    });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
 #include "win16/windows.h"
 
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"read a directory", "adir", OF_READ, 5},
                       ErrorCase{"create over a directory", "adir", OF_CREATE | OF_WRITE, 5},
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(FilesTest, OnlyRegularFilesOpen) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);

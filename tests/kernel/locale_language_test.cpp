@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
 #include "win16/windows.h"
 
@@ -74,7 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{nullptr, "de_DE.UTF-8", "it_IT.UTF-8", "deu"},
                       LocaleCase{"", "", "es_MX.UTF-8", "esp"},
                       LocaleCase{"C", nullptr, "de_DE.UTF-8", "dft"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) {
+        std::string set;
+        auto add = [&set](const char* variable, const char* value) {
+            if (value) set += std::string(variable) + " " + (*value ? value : "empty") + " ";
+        };
+        add("LC_ALL", info.param.lcAll);
+        add("LC_MESSAGES", info.param.lcMessages);
+        add("LANG", info.param.lang);
+        return CaseName(set.empty() ? "none set" : set);
+    });
 
 TEST(LocaleLanguage, OtherEntriesAndFilesKeepTheirDefaults) {
     ScratchDir windir;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
 #include "win16/kernel/profile_reader.h"
 #include "win16/windows.h"
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"a value of blanks before a zero byte", std::string("[Main]\r\nKey= \t\0x\r\n", 18), "Main", "Key",
                  ""},
         TextCase{"empty file", "", "Main", "Key", "DEF"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ProfileTest, MissingFileGivesTheDefault) { EXPECT_EQ(Read("Main", "Key"), "DEF"); }
 
@@ -149,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
                                            IntCase{"- 3", 7, 0}, IntCase{"65535", 7, 65535},
                                            IntCase{"65536", 7, 0}, IntCase{"99999999999999999999", 7, 65535},
                                            IntCase{nullptr, 7, 7}, IntCase{nullptr, -3, UINT(-3)}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) {
+        if (!info.param.entry) return CaseName("no entry default " + std::to_string(info.param.defaultValue));
+        return CaseName(std::string("entry ") + (*info.param.entry ? info.param.entry : "empty"));
+    });
 
 }  // namespace

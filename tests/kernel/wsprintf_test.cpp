@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/case_name.h"
 #include "win16/windows.h"
 
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(null)", [](char* b) { return wsprintf(b, "%s", static_cast<const char*>(nullptr)); }},
         Case{"q", [](char* b) { return wsprintf(b, "%q"); }},
         Case{"end", [](char* b) { return wsprintf(b, "end%"); }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.expected); });
 
 TEST(WsprintfLimitTest, StopsAt1024Characters) {
     std::string longText(2000, 'z');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "win16/host/sdl/scale.h"
 
 namespace {
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1024, 768, 1, 1}, ScaleCase{3840, 2160, 1, 1}, ScaleCase{1024, 768, 3, 3},
                       ScaleCase{1024, 768, 30000, 768}, ScaleCase{0, 0, 2, 1},
                       // As large as the picture area: shown as it is.
-                      ScaleCase{640, 480, 0, 1}, ScaleCase{640, 480, 2, 2}));
+                      ScaleCase{640, 480, 0, 1}, ScaleCase{640, 480, 2, 2}),
+    [](const auto& info) {
+        return CaseName(std::to_string(info.param.width) + " by " + std::to_string(info.param.height) + " asked " +
+                        std::to_string(info.param.asked));
+    });
 
 struct ReduceCase {
     int width, height, asked, framebufferWidth, framebufferHeight;
@@ -63,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReduceCase{1000, 400, 0, 1200, 480}, ReduceCase{300, 900, 0, 640, 1920},
                       ReduceCase{1, 1, 0, 640, 640},
                       // A strange shape stops growing at four picture areas.
-                      ReduceCase{2000, 10, 0, 2560, 480}, ReduceCase{4, 3000, 0, 640, 1920}));
+                      ReduceCase{2000, 10, 0, 2560, 480}, ReduceCase{4, 3000, 0, 640, 1920}),
+    [](const auto& info) {
+        return CaseName(std::to_string(info.param.width) + " by " + std::to_string(info.param.height) + " asked " +
+                        std::to_string(info.param.asked));
+    });
 
 TEST(ReducedRectTest, CoversEveryDisplayPixelTheRectangleTouches) {
     const sdl_host::Reduction half{640, 480, 320, 240};
@@ -186,7 +195,8 @@ TEST_P(ScaleUpFactorTest, MatchesThePixelByPixelBlocks) {
     EXPECT_EQ(to, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, ScaleUpFactorTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Factors, ScaleUpFactorTest, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return "times" + std::to_string(info.param); });
 
 // Twice as large onto rows of a screen's alignment, where the rows are
 // written by wider stores: every start (even or odd pixel) and every width

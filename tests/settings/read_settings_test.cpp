@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tests/case_name.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {
@@ -82,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlarmReadTest,
                                            AlarmCase{24, 0, 12, 360}, AlarmCase{11, 59, 11, 359},
                                            AlarmCase{3, 1, 3, 90}, AlarmCase{0, 59, 0, 29},
                                            AlarmCase{-1, -3, -1, -31}, AlarmCase{2000, 0, 1988, int16_t(1988 * 30)}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return CaseName("hours " + std::to_string(info.param.hrsInFile) + " minutes " +
+                                             std::to_string(info.param.minsInFile));
+                         });
 
 struct LanguageCase {
     const char* language;
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageTest,
                                            LanguageCase{"spa", 4}, LanguageCase{"wel", 5}, LanguageCase{"GER", 2},
                                            LanguageCase{"nld", 7}, LanguageCase{"E", 7}, LanguageCase{"", 7},
                                            LanguageCase{"e\xe9", 7}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.language); });
 
 TEST_F(SettingsTest, TheTableHasNineRowsInOrder) {
     const char* codes[] = {"En", "Fr", "Ge", "It", "Sp", "We", "De", "Es", "Cy"};
@@ -153,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"CR-only line ends", "[Main]\rInstallDir\rAlarmMins = 17\r"},
         BadFileCase{"LF-only line ends", "[Main]\nAlarmMins = 17\n"},
         BadFileCase{"over-long line", "[Main]\r\nX=" + std::string(1 << 20, 'x') + "\r\nAlarmMins = 17\r\n"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(SettingsTest, ATindoIniThatIsADirectoryGivesTheDefaults) {
     std::filesystem::create_directory(windir / "tindo.ini");

@@ -1,5 +1,6 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -31,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, AlarmStepTest,
                                            StepCase{0, 3, -5, 11, 59}, StepCase{11, 57, 5, 0, 0},
                                            StepCase{7, 0, -1, 6, 59}, StepCase{6, 59, 1, 7, 0},
                                            StepCase{3, 30, 5, 3, 35}, StepCase{3, 30, -5, 3, 25},
-                                           StepCase{3, 56, 5, 4, 0}, StepCase{3, 4, -5, 2, 59}));
+                                           StepCase{3, 56, 5, 4, 0}, StepCase{3, 4, -5, 2, 59}),
+                         [](const auto& info) {
+                             return CaseName(std::to_string(info.param.hours) + ":" +
+                                             std::to_string(info.param.minutes) + " step " +
+                                             std::to_string(info.param.step));
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "src/settings/password.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -66,7 +67,11 @@ TEST_P(WrongPasswordTest, KeepsRunningWithTheTopLeftPictureAreaListedAfterWhatWa
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WrongPasswordTest,
-                         ::testing::Values(ScreenCase{640, 480}, ScreenCase{1024, 768}));
+                         ::testing::Values(ScreenCase{640, 480}, ScreenCase{1024, 768}),
+                         [](const auto& info) {
+                             return CaseName(std::to_string(info.param.width) + " by " +
+                                             std::to_string(info.param.height));
+                         });
 
 // The waking key, the password and Enter: typed after the prompt shows, or
 // typed ahead in one burst before it exists (a fast typist, a password

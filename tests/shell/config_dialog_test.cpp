@@ -7,6 +7,7 @@
 #include "src/settings/password.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
 
@@ -65,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, AlarmTextTest,
                                            NumberCase{"", "abc", 0, 0}, NumberCase{"abc", "-", 0, 0},
                                            NumberCase{"-5", "65537", 7, 1}, NumberCase{"11", "32768", 4, 52},
                                            NumberCase{"-32768", "-32768", 9, 52},
-                                           NumberCase{"32767", "32767", 1, 7}));
+                                           NumberCase{"32767", "32767", 1, 7}),
+                         [](const auto& info) {
+                             auto text = [](const char* typed) { return *typed ? std::string(typed) : "nothing"; };
+                             return CaseName("hours " + text(info.param.hours) + " minutes " +
+                                             text(info.param.minutes));
+                         });
 
 TEST_F(ConfigTest, CheckBoxesShowAndStoreTheSwitches) {
     WriteProfile("tindo.ini",

@@ -3,6 +3,7 @@
 #include "src/display/display.h"
 #include "src/image/image.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
 
@@ -60,7 +61,11 @@ TEST_P(DriftSpanTest, ThePathSpansTheFreeSpaceOnePixelShortOfItsHalf) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DriftSpanTest,
                          ::testing::Values(SpanCase{640, 480, 139, 62}, SpanCase{800, 600, 219, 122},
-                                           SpanCase{1024, 768, 331, 206}));
+                                           SpanCase{1024, 768, 331, 206}),
+                         [](const auto& info) {
+                             return CaseName(std::to_string(info.param.width) + " by " +
+                                             std::to_string(info.param.height));
+                         });
 
 TEST_F(DriftPathTest, OnLargerScreensTheLastPointLiesJustLeftOfAndAboveTheCentre) {
     UseClockOfSize(360, 355);

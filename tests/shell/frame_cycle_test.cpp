@@ -10,6 +10,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "tests/shell/fixture_pictures.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/gdi/objects.h"
 #include "win16/wing/testing.h"
@@ -428,7 +429,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResizeCase{1024, 768, 1280, 960, "[Main]\r\nMoveClock = 0\r\n"},
                       ResizeCase{1024, 768, 640, 480, "[Main]\r\nMoveClock = 0\r\n"},
                       ResizeCase{800, 600, 1280, 720, "[Main]\r\nMoveClock = 1\r\n"},
-                      ResizeCase{1280, 960, 700, 900, "[Main]\r\nMoveClock = 1\r\n"}));
+                      ResizeCase{1280, 960, 700, 900, "[Main]\r\nMoveClock = 1\r\n"}),
+    [](const auto& info) {
+        const ResizeCase& c = info.param;
+        return CaseName(std::to_string(c.fromWidth) + " by " + std::to_string(c.fromHeight) + " to " +
+                        std::to_string(c.toWidth) + " by " + std::to_string(c.toHeight));
+    });
 
 struct PointerJumpCase {
     int toWidth, toHeight;

@@ -8,6 +8,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -97,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PromptCase{"secret", "secret", true}, PromptCase{"secret", "Secret", false},
                       PromptCase{"secret", "secre", false}, PromptCase{"secret", "", false},
                       PromptCase{"", "", true}, PromptCase{"abcdefghijklmno", "abcdefghijklmnoXYZ", true},
-                      PromptCase{"abcdefghijklmno", "abcdefghijklmn", false}));
+                      PromptCase{"abcdefghijklmno", "abcdefghijklmn", false}),
+    [](const auto& info) {
+        auto text = [](const char* typed) { return *typed ? std::string(typed) : "nothing"; };
+        return CaseName("set " + text(info.param.set) + " typed " + text(info.param.typed));
+    });
 
 // Sets the password through the Change Password dialog from the configuration
 // dialog, as a user would, then types it at the prompt.
@@ -166,7 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangePasswordTest,
                                            ChangeCase{"", "", IDOK, false, 0, ""},
                                            ChangeCase{"", "other", IDOK, false, 0, ""},
                                            ChangeCase{"newpass", "NewPass", IDOK, true, 0, nullptr},
-                                           ChangeCase{"newpass", "newpass", IDCANCEL, false, 0, nullptr}));
+                                           ChangeCase{"newpass", "newpass", IDCANCEL, false, 0, nullptr}),
+                         [](const auto& info) {
+                             auto text = [](const char* typed) { return *typed ? std::string(typed) : "nothing"; };
+                             return CaseName("new " + text(info.param.fresh) + " verify " +
+                                             text(info.param.verify) +
+                                             (info.param.button == IDOK ? " OK" : " Cancel"));
+                         });
 
 // Cancel switches the password off but keeps it stored, so switching it back
 // on in the settings file makes the same password open the saver again.

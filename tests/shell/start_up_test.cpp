@@ -5,6 +5,7 @@
 #include "src/resources/embedded_art.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
 #include "win16/user/icon_image.h"
@@ -64,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ModeTest,
                                            ModeCase{"xS", true, false, false}, ModeCase{"-s 1234", true, false, false},
                                            ModeCase{"/D", true, false, true}, ModeCase{"/d", false, false, false},
                                            ModeCase{"/p 1234", false, false, false},
-                                           ModeCase{"s", false, false, false}));
+                                           ModeCase{"s", false, false, false}),
+                         [](const auto& info) {
+                             return CaseName(*info.param.commandLine ? SpeltWord(info.param.commandLine) : "no words");
+                         });
 
 TEST_F(ShellTest, DebuggingEntrySwitchesTheTraceOnlyInSaverMode) {
     WriteProfile("win.ini", "[Tindo]\r\nDebugging = 1\r\n");
@@ -153,7 +157,8 @@ TEST_P(NoSurfaceTest, EndsAtOnce) {
     EXPECT_TRUE(host.Surfaces().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, NoSurfaceTest, ::testing::Values("/s", "/c"));
+INSTANTIATE_TEST_SUITE_P(Modes, NoSurfaceTest, ::testing::Values("/s", "/c"),
+                         [](const auto& info) { return CaseName(SpeltWord(info.param)); });
 
 struct MissingEntry {
     const char* name;
@@ -190,7 +195,8 @@ TEST_P(MissingEntryTest, RefusedWithItsMessageInBindingOrder) {
 INSTANTIATE_TEST_SUITE_P(EntryPoints, MissingEntryTest,
                          ::testing::Values(MissingEntry{"WinGBitBlt", 0}, MissingEntry{"WinGCreateBitmap", 1},
                                            MissingEntry{"WinGRecommendDIBFormat", 2}, MissingEntry{"WinGCreateDC", 3},
-                                           MissingEntry{"WinGSetDIBColorTable", 4}));
+                                           MissingEntry{"WinGSetDIBColorTable", 4}),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(ShellTest, ClassThatCannotBeRegisteredShowsMessageEight) {
     WNDCLASS taken{};
@@ -220,7 +226,8 @@ TEST_P(SurfaceIconTest, TheDesktopShowsTheClockIconForTheWindow) {
     EXPECT_EQ(host.Surfaces()[0].icon, expected.argb);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaverAndConfiguration, SurfaceIconTest, ::testing::Values("/s", "/c"));
+INSTANTIATE_TEST_SUITE_P(SaverAndConfiguration, SurfaceIconTest, ::testing::Values("/s", "/c"),
+                         [](const auto& info) { return CaseName(SpeltWord(info.param)); });
 
 TEST_F(ShellTest, SecondInstanceUsesTheRegisteredClass) {
     ASSERT_EQ(Start("/s"), 1);

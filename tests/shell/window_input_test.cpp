@@ -4,6 +4,7 @@
 #include "src/display/display.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/case_name.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -71,6 +72,28 @@ struct KeyCase {
     bool closes;
 };
 
+// The key as its case names it.
+std::string KeyName(WPARAM vk) {
+    switch (vk) {
+    case VK_F10: return "F10";
+    case VK_F11: return "F11";
+    case VK_F24: return "F24";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    case VK_ADD: return "keypad plus";
+    case VK_SUBTRACT: return "keypad minus";
+    case VK_MULTIPLY: return "keypad times";
+    case VK_SHIFT: return "Shift";
+    case VK_MENU: return "Alt";
+    case VK_ESCAPE: return "Esc";
+    case VK_RETURN: return "Enter";
+    }
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, static_cast<char>(vk));
+    return "key code " + std::to_string(vk);
+}
+
 class KeyTest : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTest, KeyRule) {
@@ -96,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{1, WM_KEYDOWN, VK_ESCAPE, true}, KeyCase{1, WM_KEYDOWN, VK_RETURN, true},
         KeyCase{1, WM_KEYDOWN, 'Q', true}, KeyCase{1, WM_KEYDOWN, '7', true},
         KeyCase{1, WM_KEYDOWN, VK_MULTIPLY, true}, KeyCase{1, WM_SYSKEYDOWN, VK_MENU, true},
-        KeyCase{1, WM_KEYDOWN, 0xFF, true}));
+        KeyCase{1, WM_KEYDOWN, 0xFF, true}),
+    [](const auto& info) {
+        return CaseName((info.param.keysPermitted ? "keys allowed " : "keys not allowed ") + KeyName(info.param.vk));
+    });
 
 TEST_F(InputTest, PermittedKeysMoveAndSwitchTheAlarm) {
     StartSaver(1);
@@ -154,7 +180,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
                          ::testing::Values(ButtonCase{WM_LBUTTONDOWN, 100, 100, 101, 99},
                                            ButtonCase{WM_RBUTTONDOWN, 0, 0, 1, 0},
                                            ButtonCase{WM_MBUTTONDOWN, 320, 479, 321, 478},
-                                           ButtonCase{WM_LBUTTONDOWN, 639, 479, 638, 478}));
+                                           ButtonCase{WM_LBUTTONDOWN, 639, 479, 638, 478}),
+                         [](const auto& info) {
+                             const ButtonCase& c = info.param;
+                             const char* button = c.message == WM_LBUTTONDOWN   ? "left"
+                                                  : c.message == WM_RBUTTONDOWN ? "right"
+                                                                                : "middle";
+                             return CaseName(std::string(button) + " at " + std::to_string(c.x) + " " +
+                                             std::to_string(c.y));
+                         });
 
 TEST_F(InputTest, DoubleClickGetsOnlyDefaultProcessing) {
     StartSaver(0);

@@ -16,6 +16,7 @@ uint32_t wakeEventType = 0;
 uint32_t WakeEventType() { return wakeEventType; }
 
 SdlHostObject::SdlHostObject() {
+    LaunchNoSessionBus();
     // We own the termination signals and decide ourselves when the desktop's
     // blanking is inhibited (only while the saver grabs input).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -27,6 +27,10 @@ uint32_t WakeEventType();
 // before SDL first looks for a sound device.
 void QuietSoundLibraries();
 
+// Where the desktop runs no session bus, keeps SDL's use of it from starting
+// one (a daemon that outlives the program); call before SDL starts.
+void LaunchNoSessionBus();
+
 // What the audio callback reads; it lives as long as the device is open.
 struct PlayingSound {
     const uint8_t* data = nullptr;
