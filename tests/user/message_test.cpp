@@ -172,18 +172,27 @@ class ClockWrapTest : public WindowTest {
 protected:
     // Waiting until a deadline moves the virtual clock there; the last
     // millisecond, which as a deadline means forever, is reached by taking an
-    // event scripted for it.
+    // event scripted for it. USER looks at the clock after each step, as it
+    // does at least once a tick: a clock that jumped by half its range
+    // between two looks could not tell forward from back.
     void MoveClockTo(uint32_t ms) {
         host::Event e;
         Host().WaitEvent(&e, ms / 2);
+        Look();
         if (ms == UINT32_MAX) {
             Host().WaitEvent(&e, ms - 1);
+            Look();
             Host().MoveMouse(ms, 0, 0);
             ASSERT_TRUE(Host().WaitEvent(&e, 0));
         } else {
             Host().WaitEvent(&e, ms);
         }
+        Look();
         ASSERT_EQ(Host().Now(), ms);
+    }
+    void Look() {
+        MSG msg;
+        PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE);
     }
 };
 
