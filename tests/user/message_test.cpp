@@ -251,3 +251,53 @@ TEST_F(WindowTest, AFilteredGetMessageSleepsThroughAnotherWindowsDueTimer) {
     EXPECT_EQ(Host().Now(), start + 2000);
     EXPECT_FALSE(modal::Terminating());
 }
+
+namespace {
+
+// Counts what the message loop asks of the host.
+class CountingHost : public host::HeadlessHost {
+public:
+    bool WaitEvent(host::Event* event, uint32_t deadlineMs) override {
+        ++waits;
+        return HeadlessHost::WaitEvent(event, deadlineMs);
+    }
+    uint32_t Now() override {
+        ++reads;
+        return HeadlessHost::Now();
+    }
+    int waits = 0;
+    int reads = 0;
+};
+
+int ticksHeard = 0;
+
+}  // namespace
+
+// A tick with nothing else to do costs the host one look for input after
+// it, one wait before the next, and one reading of its clock: the wait that
+// timed out stands for the look before it, and for the clock at its deadline.
+TEST(IdleTickTest, ATickAsksTheHostOnceBesideItsWaitAndReadsItsClockOnce) {
+    ResetWindowSystem();
+    CountingHost h;
+    host::Install(&h);
+    ticksHeard = 0;
+    ASSERT_NE(SetTimer(HWND(), 0, 30, [](HWND, UINT, UINT, DWORD) { ++ticksHeard; }), 0u);
+    int waits = 0, reads = 0;
+    MSG msg;
+    while (ticksHeard < 110) {
+        if (ticksHeard == 10 && waits == 0) {
+            waits = h.waits;
+            reads = h.reads;
+        }
+        if (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+            DispatchMessage(&msg);
+        } else {
+            WaitMessage();
+        }
+    }
+    EXPECT_EQ(h.waits - waits, 200) << "one poll and one wait a tick";
+    EXPECT_EQ(h.reads - reads, 100) << "one reading of the clock a tick";
+    EXPECT_EQ(h.Now(), 110u * 30u);
+    ResetWindowSystem();
+    host::Install(nullptr);
+}
