@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // A bounce across the screen in steps of the drifting clock's size.
 struct Bounce {
     int x = 0, y = 0, dx = 5, dy = 4;
