@@ -35,7 +35,7 @@ extern WinGSetDIBColorTableProc WinGSetDIBColorTable;
 
 // The saver window's flags.
 extern UINT TimerId;
-// The frame timer's interval now: TICK_MS, or longer while the clock waits
+// The frame timer's interval now: 30 ms, or longer while the clock waits
 // for the next second.
 extern UINT TimerElapse;
 extern WORD Paused;
