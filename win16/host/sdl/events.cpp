@@ -177,7 +177,10 @@ bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
             return QuitEvent(event);
         }
         SDL_Event sdlEvent;
-        Waited waited = NextSdlEvent(window_, &sdlEvent, deadlineMs, Now());
+        // A deadline Now has already answered past only polls: no need to
+        // read the clock for it.
+        uint32_t now = static_cast<int32_t>(lastNow_ - deadlineMs) >= 0 ? lastNow_ : Now();
+        Waited waited = NextSdlEvent(window_, &sdlEvent, deadlineMs, now);
         if (waited == Waited::Event) {
             if (sdlEvent.type != WakeEventType() && Translate(sdlEvent, event)) {
                 return true;
