@@ -1,8 +1,9 @@
 // What any program pays on this machine for the saver's wake-ups and its
-// pixels, run by scripts/measure-saver beside the saver: with no argument it
-// only wakes every 30 ms on its display connection and draws nothing; with
+// pixels, run by scripts/measure-saver beside the saver. It wakes every
+// 30 ms (every MS with --every MS) on its display connection and draws
+// nothing; with --bare it opens no display and only sleeps in poll; with
 // WIDTHxHEIGHT it also puts a box of that size from shared memory on a
-// full-screen window every 30 ms, moving it a few pixels each time, with no
+// full-screen window at each wake, moving it a few pixels each time, with no
 // drawing or colour conversion of its own.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,8 +17,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kTickMs = 30;
 
 // A bounce across the screen in steps of the drifting clock's size.
 struct Bounce {
@@ -34,13 +33,42 @@ bool ReadSize(const char* text, int* width, int* height) {
     return std::sscanf(text, "%dx%d", width, height) == 2 && *width > 0 && *height > 0;
 }
 
+// Sleeps until next, waiting on fd when there is one.
+void SleepUntil(std::chrono::steady_clock::time_point next, int fd) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
+    int ms = left.count() > 0 ? int(left.count()) : 0;
+    if (fd < 0) {
+        poll(nullptr, 0, ms);
+        return;
+    }
+    pollfd connection{fd, POLLIN, 0};
+    poll(&connection, 1, ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int boxWidth = 0, boxHeight = 0;
-    if (argc > 2 || (argc == 2 && !ReadSize(argv[1], &boxWidth, &boxHeight))) {
-        std::fprintf(stderr, "usage: frame_floor [WIDTHxHEIGHT]\n");
+    int boxWidth = 0, boxHeight = 0, periodMs = 30;
+    bool bare = false, usage = false;
+    for (int i = 1; i < argc && !usage; ++i) {
+        if (std::strcmp(argv[i], "--bare") == 0) {
+            bare = true;
+        } else if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
+            usage = std::sscanf(argv[++i], "%d", &periodMs) != 1 || periodMs <= 0;
+        } else {
+            usage = !ReadSize(argv[i], &boxWidth, &boxHeight);
+        }
+    }
+    if (usage || (bare && boxWidth > 0)) {
+        std::fprintf(stderr, "usage: frame_floor [--every MS] [--bare | WIDTHxHEIGHT]\n");
         return 2;
+    }
+    auto next = std::chrono::steady_clock::now();
+    if (bare) {
+        for (;;) {
+            next += std::chrono::milliseconds(periodMs);
+            SleepUntil(next, -1);
+        }
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -73,12 +101,9 @@ int main(int argc, char** argv) {
         shmctl(segment.shmid, IPC_RMID, nullptr);
     }
     Bounce place;
-    auto next = std::chrono::steady_clock::now();
     for (unsigned frame = 0;; ++frame) {
-        next += std::chrono::milliseconds(kTickMs);
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, left.count() > 0 ? int(left.count()) : 0);
+        next += std::chrono::milliseconds(periodMs);
+        SleepUntil(next, ConnectionNumber(display));
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);

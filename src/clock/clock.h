@@ -25,6 +25,12 @@ struct ClockTime {
     bool operator==(const ClockTime&) const = default;
 };
 
+// The hundredths of the second of the time UpdateClock read last, how soon
+// the second hand moves next, and when on the timers' clock (GetTickCount)
+// it read it.
+extern int16_t ClockHundredths;
+extern DWORD ClockReadAt;
+
 // Every frame, before anything of the clock is drawn: reads the time and
 // starts or stops the alarm signal, which may put other pictures in place
 // and restore the whole background. The hands are then drawn for the time

@@ -3,6 +3,8 @@
 
 void ResetClockValues() {
     AlarmRinging = 0;
+    ClockHundredths = 0;
+    ClockReadAt = 0;
     AlarmSounding = 0;
     SavedBackground = nullptr;
     SavedClockSprite = nullptr;

@@ -1,9 +1,14 @@
 #include "src/clock/clock.h"
 #include "src/settings/settings.h"
 
+int16_t ClockHundredths;
+DWORD ClockReadAt;
+
 ClockTime UpdateClock() {
     _dostime_t now;
     _dos_gettime(&now);
+    ClockHundredths = now.hsecond;
+    ClockReadAt = GetTickCount();
     // The alarm is set on a 12-hour dial: noon and midnight are both 0.
     int16_t hours = now.hour;
     if (hours >= 12) {

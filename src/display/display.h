@@ -98,6 +98,10 @@ void DrawFrame(HDC target);
 // draws and copies it, and does nothing when PrepareFrame said no.
 bool PrepareFrame();
 void ShowFrame(HDC target);
+// True when the screen surely shows the last frame copied and nothing is
+// listed but what a frame at the same place copies anyway: until the time,
+// the alarm or the pictures change, another frame would copy nothing.
+bool FrameOnScreen();
 // The screen no longer surely shows the last frame copied (a paint reaches
 // only its update region): the next frame is drawn and copied whatever it
 // shows.

@@ -25,9 +25,11 @@ struct FrameLook {
     bool operator==(const FrameLook&) const = default;
 };
 
-// What the screen shows, when it surely shows the last frame copied.
+// What the screen shows, when it surely shows the last frame copied, and
+// all that frame covered.
 FrameLook shownLook;
 bool lookShown = false;
+DirtyRect shownCover{0, 0, 0, 0};
 
 // The frame PrepareFrame found to be shown, and where it goes.
 struct NextFrame {
@@ -69,6 +71,14 @@ bool ShownInPlace(const FrameLook& look, const DirtyRect& cover) {
 }  // namespace
 
 void ForgetShownFrame() { lookShown = false; }
+
+bool FrameOnScreen() {
+    if (!lookShown) return false;
+    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
+        if (!display::Contains(shownCover, DirtyRectList.entries[i])) return false;
+    }
+    return true;
+}
 
 void NextClockPosition() {
     int16_t index = DriftPath.index;
@@ -132,6 +142,7 @@ void ShowFrame(HDC target) {
     FlushDirtyRects(target);
     shownLook = look;
     lookShown = true;
+    shownCover = next.cover;
     // A drifting clock is seldom drawn twice at one place: it keeps nothing,
     // and a second frame there copies all of itself.
     display::KeepShown(Settings.MoveClock ? DirtyRect{0, 0, 0, 0} : next.cover);

@@ -2,6 +2,7 @@
 #include "src/display/display.h"
 #include "src/settings/password.h"
 #include "src/shell/shell.h"
+#include "src/shell/shell_parts.h"
 
 void RequestClose(HWND owner) {
     if (CloseOwnedByFramework) {
@@ -31,4 +32,5 @@ void RequestClose(HWND owner) {
     // the screen, or a sliver of it stays behind outside that area.
     PushDirtyRect(0, 0, PictureWidth, PictureHeight);
     MouseCloseGuard = 0;
+    ResumeTicks(MainWindow);
 }

@@ -5,7 +5,9 @@
 LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            TimerId = SetTimer(window, 1, 30, nullptr);
+            TimerId = SetTimer(window, 1, TICK_MS, nullptr);
+            TimerElapse = TICK_MS;
+            CountedUntil = GetTickCount();
             break;
         case WM_DESTROY:
             if (TimerId != 0) {
@@ -24,6 +26,7 @@ LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_PAINT:
             PaintWindow(window);
+            ResumeTicks(window);
             return 0;
         case WM_SETCURSOR:
             SetCursor(HCURSOR());
@@ -37,6 +40,7 @@ LRESULT SaverWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             HandleKey(wParam);
+            ShowKeyNow(window);
             break;
         case WM_COMMAND:
             return 0;

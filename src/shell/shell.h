@@ -35,8 +35,15 @@ extern WinGSetDIBColorTableProc WinGSetDIBColorTable;
 
 // The saver window's flags.
 extern UINT TimerId;
+// The frame timer's interval now: 30 ms, or longer while the clock waits
+// for the next second.
+extern UINT TimerElapse;
 extern WORD Paused;
+// Counts 30 ms periods of the timer's clock, not ticks: a clock that waits
+// for the next second lets 33 periods pass between two ticks.
 extern int32_t AutoStopCountdown;
+// The timer's clock (GetTickCount) up to which AutoStopCountdown has counted.
+extern DWORD CountedUntil;
 extern WORD MouseStartCaptured;
 extern POINT MouseStart;
 extern WORD MouseCloseGuard;

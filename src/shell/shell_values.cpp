@@ -21,9 +21,11 @@ WinGCreateDCProc WinGCreateDC;
 WinGSetDIBColorTableProc WinGSetDIBColorTable;
 
 UINT TimerId;
+UINT TimerElapse;
 // Set at load so that no timer frame runs before the frame buffer exists.
 WORD Paused = 1;
 int32_t AutoStopCountdown = 500000;
+DWORD CountedUntil;
 WORD MouseStartCaptured;
 POINT MouseStart;
 WORD MouseCloseGuard;
@@ -50,8 +52,10 @@ void ResetShellValues() {
     WinGCreateDC = nullptr;
     WinGSetDIBColorTable = nullptr;
     TimerId = 0;
+    TimerElapse = 0;
     Paused = 1;
     AutoStopCountdown = 500000;
+    CountedUntil = 0;
     MouseStartCaptured = 0;
     MouseStart = POINT{0, 0};
     MouseCloseGuard = 0;

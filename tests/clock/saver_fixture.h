@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "win16/host/headless/headless.h"
 #include "win16/windows.h"
@@ -29,8 +30,13 @@ public:
         playingBytes = 0;
         HeadlessHost::StopSound();
     }
+    void Flush(const host::Rect* rects, size_t count) override {
+        flushTimes.push_back(Now());
+        HeadlessHost::Flush(rects, count);
+    }
     const uint8_t* playing = nullptr;
     size_t playingBytes = 0;
+    std::vector<uint32_t> flushTimes;  // the virtual time of every Flush
 };
 
 class SaverTest : public ::testing::Test {

@@ -153,8 +153,11 @@ TEST(CivilTimeTest, UtcDatesAndSecondsAreEachOthersInverse) {
         EXPECT_EQ(host::civil_time::UtcSeconds(date), c.seconds);
     }
     std::tm now{};
-    host::civil_time::LocalNow(&now);
+    int millisecond = -1;
+    host::civil_time::LocalNow(&now, &millisecond);
     EXPECT_GE(now.tm_year, 126);
+    EXPECT_GE(millisecond, 0);
+    EXPECT_LT(millisecond, 1000);
 }
 
 }  // namespace

@@ -132,10 +132,10 @@ TEST_F(CloseTest, TimerTicksGoOnUnderThePrompt) {
     WritePasswordSettings("secret");
     ASSERT_EQ(Start("/s"), 1);
     int32_t before = AutoStopCountdown;
-    host.Type(Now() + 300, "secret");
-    host.Key(Now() + 330, VK_RETURN, '\r');
+    host.Type(Now() + 1300, "secret");
+    host.Key(Now() + 1330, VK_RETURN, '\r');
     RequestClose(HWND());
-    EXPECT_LE(AutoStopCountdown, before - 9) << "about ten 30 ms ticks passed";
+    EXPECT_LE(AutoStopCountdown, before - 33) << "the ticks counted the 30 ms periods of the first second";
 }
 
 TEST_F(CloseTest, ARequestAfterAnAcceptedOneShowsNoPrompt) {
@@ -187,12 +187,13 @@ TEST_F(CloseTest, ARefusedCountdownRequestCountsOnBelowZero) {
     ASSERT_EQ(Start("/s"), 1);
     AutoStopCountdown = 1;
     AnswerPrompt("wrong");
+    CountedUntil = GetTickCount() - 30;
     SendMessage(MainWindow, WM_TIMER, 1, 0);
     // The frame timer ran on under the prompt, counting below zero.
     int32_t afterRefusal = AutoStopCountdown;
     EXPECT_LT(afterRefusal, 0);
     uint32_t refusedAt = Now();
-    SendMessage(MainWindow, WM_TIMER, 1, 0);
+    CountedUntil = GetTickCount() - 60;
     SendMessage(MainWindow, WM_TIMER, 1, 0);
     EXPECT_EQ(AutoStopCountdown, afterRefusal - 2);
     EXPECT_EQ(Now(), refusedAt) << "no further prompt";

@@ -217,25 +217,31 @@ TEST_F(InputTest, TheSecondPressOfADoubleClickArrivesAsADoubleClick) {
     EXPECT_EQ(QuitAccepted, 0);
 }
 
-TEST_F(InputTest, TheFiveHundredThousandthTickAsksToClose) {
+// The countdown counts the 30 ms periods since it last counted, however many
+// ticks they took.
+TEST_F(InputTest, ATickCountsThePeriodsOfThirtyMillisecondsThatPassedSinceTheLast) {
     StartSaver(0);
-    // The countdown runs paused or not; half a million frames would only
-    // slow the suite.
     Paused = 1;
-    for (int32_t tick = 1; tick < 500000; ++tick) {
+    struct Step {
+        DWORD sinceLast;
+        int32_t periods;
+    } steps[] = {{0, 0}, {29, 0}, {30, 1}, {59, 1}, {1000, 33}, {15000000, 500000}};
+    for (const Step& step : steps) {
+        AutoStopCountdown = 600000;
+        CountedUntil = GetTickCount() - step.sinceLast;
         SendMessage(MainWindow, WM_TIMER, 1, 0);
+        EXPECT_EQ(AutoStopCountdown, 600000 - step.periods) << step.sinceLast << " ms";
+        EXPECT_EQ(GetTickCount() - CountedUntil, step.sinceLast % 30) << "the rest counts with the next tick";
     }
     EXPECT_EQ(QuitAccepted, 0);
-    SendMessage(MainWindow, WM_TIMER, 1, 0);
-    EXPECT_EQ(AutoStopCountdown, 0);
-    EXPECT_EQ(QuitAccepted, 1);
 }
 
 // Refused, the countdown runs on below zero; at the bottom of its 32 bits it
-// wraps to the top, so zero comes round again only 2^32 ticks later.
+// wraps to the top, so zero comes round again only 2^32 periods later.
 TEST_F(InputTest, TheCountdownWrapsAtThirtyTwoBitsWithoutAsking) {
     StartSaver(0);
     AutoStopCountdown = INT32_MIN;
+    CountedUntil = GetTickCount() - 30;
     SendMessage(MainWindow, WM_TIMER, 1, 0);
     EXPECT_EQ(AutoStopCountdown, INT32_MAX);
     EXPECT_EQ(QuitAccepted, 0);
@@ -245,9 +251,11 @@ TEST_F(InputTest, TheTickThatEndsTheCountdownAsksToCloseAndDrawsNothing) {
     StartSaver(0);
     Paused = 0;
     AutoStopCountdown = 2;
+    CountedUntil = GetTickCount() - 30;
     SendMessage(MainWindow, WM_TIMER, 1, 0);
     EXPECT_EQ(QuitAccepted, 0);
     size_t flushes = host.Flushed().size();
+    CountedUntil = GetTickCount() - 30;
     SendMessage(MainWindow, WM_TIMER, 7, 0);
     EXPECT_EQ(AutoStopCountdown, 0);
     EXPECT_EQ(QuitAccepted, 1);

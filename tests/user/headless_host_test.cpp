@@ -33,10 +33,12 @@ TEST(HeadlessHostTest, LocalTimeAdvancesWithTheVirtualClock) {
     host::Event e;
     h.WaitEvent(&e, 1500);
     std::tm now;
-    h.LocalTime(&now);
+    int millisecond = -1;
+    h.LocalTime(&now, &millisecond);
     EXPECT_EQ(now.tm_hour, 7);
     EXPECT_EQ(now.tm_min, 30);
     EXPECT_EQ(now.tm_sec, 0);
+    EXPECT_EQ(millisecond, 500);
 }
 
 TEST(HeadlessHostTest, AMessageBoxIsAnsweredWithEnterUnlessToldOtherwise) {

@@ -172,18 +172,27 @@ class ClockWrapTest : public WindowTest {
 protected:
     // Waiting until a deadline moves the virtual clock there; the last
     // millisecond, which as a deadline means forever, is reached by taking an
-    // event scripted for it.
+    // event scripted for it. USER looks at the clock after each step, as it
+    // does at least once a tick: a clock that jumped by half its range
+    // between two looks could not tell forward from back.
     void MoveClockTo(uint32_t ms) {
         host::Event e;
         Host().WaitEvent(&e, ms / 2);
+        Look();
         if (ms == UINT32_MAX) {
             Host().WaitEvent(&e, ms - 1);
+            Look();
             Host().MoveMouse(ms, 0, 0);
             ASSERT_TRUE(Host().WaitEvent(&e, 0));
         } else {
             Host().WaitEvent(&e, ms);
         }
+        Look();
         ASSERT_EQ(Host().Now(), ms);
+    }
+    void Look() {
+        MSG msg;
+        PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE);
     }
 };
 
@@ -241,4 +250,54 @@ TEST_F(WindowTest, AFilteredGetMessageSleepsThroughAnotherWindowsDueTimer) {
     ASSERT_TRUE(GetMessage(&msg, prompt, WM_KEYDOWN, WM_KEYDOWN));
     EXPECT_EQ(Host().Now(), start + 2000);
     EXPECT_FALSE(modal::Terminating());
+}
+
+namespace {
+
+// Counts what the message loop asks of the host.
+class CountingHost : public host::HeadlessHost {
+public:
+    bool WaitEvent(host::Event* event, uint32_t deadlineMs) override {
+        ++waits;
+        return HeadlessHost::WaitEvent(event, deadlineMs);
+    }
+    uint32_t Now() override {
+        ++reads;
+        return HeadlessHost::Now();
+    }
+    int waits = 0;
+    int reads = 0;
+};
+
+int ticksHeard = 0;
+
+}  // namespace
+
+// A tick with nothing else to do costs the host one look for input after
+// it, one wait before the next, and one reading of its clock: the wait that
+// timed out stands for the look before it, and for the clock at its deadline.
+TEST(IdleTickTest, ATickAsksTheHostOnceBesideItsWaitAndReadsItsClockOnce) {
+    ResetWindowSystem();
+    CountingHost h;
+    host::Install(&h);
+    ticksHeard = 0;
+    ASSERT_NE(SetTimer(HWND(), 0, 30, [](HWND, UINT, UINT, DWORD) { ++ticksHeard; }), 0u);
+    int waits = 0, reads = 0;
+    MSG msg;
+    while (ticksHeard < 110) {
+        if (ticksHeard == 10 && waits == 0) {
+            waits = h.waits;
+            reads = h.reads;
+        }
+        if (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+            DispatchMessage(&msg);
+        } else {
+            WaitMessage();
+        }
+    }
+    EXPECT_EQ(h.waits - waits, 200) << "one poll and one wait a tick";
+    EXPECT_EQ(h.reads - reads, 100) << "one reading of the clock a tick";
+    EXPECT_EQ(h.Now(), 110u * 30u);
+    ResetWindowSystem();
+    host::Install(nullptr);
 }

@@ -7,8 +7,9 @@
 
 namespace host::civil_time {
 
-// The local time now, in the user's time zone with daylight saving.
-void LocalNow(std::tm* out);
+// The local time now, in the user's time zone with daylight saving, and the
+// milliseconds into its second of the same reading.
+void LocalNow(std::tm* out, int* millisecond);
 
 // Seconds since 1970 (UTC) as a date in UTC, and back.
 void UtcDate(int64_t seconds, std::tm* out);

@@ -101,8 +101,9 @@ public:
     virtual bool WaitEvent(Event* event, uint32_t deadlineMs) = 0;
     // Milliseconds since an arbitrary start, never going back.
     virtual uint32_t Now() = 0;
-    // The local time of day, daylight saving included.
-    virtual void LocalTime(std::tm* out) = 0;
+    // The local time of day, daylight saving included, and the milliseconds
+    // into its second (0..999), of one reading.
+    virtual void LocalTime(std::tm* out, int* millisecond) = 0;
     // Pointer position in surface coordinates, read from the display itself.
     virtual void PointerPosition(int* x, int* y) = 0;
     virtual void WarpPointer(int x, int y) = 0;

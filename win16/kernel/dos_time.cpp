@@ -5,10 +5,11 @@
 
 void _dos_gettime(_dostime_t* time) {
     std::tm now{};
-    host::Current().LocalTime(&now);
+    int millisecond = 0;
+    host::Current().LocalTime(&now, &millisecond);
     time->hour = static_cast<BYTE>(now.tm_hour);
     time->minute = static_cast<BYTE>(now.tm_min);
     // A leap second reads as the last second of its minute, as DOS has no 60.
     time->second = static_cast<BYTE>(now.tm_sec > 59 ? 59 : now.tm_sec);
-    time->hsecond = 0;
+    time->hsecond = static_cast<BYTE>(millisecond / 10);
 }

@@ -41,6 +41,8 @@ struct InputState {
     // The key message last taken, and the character it types.
     MSG lastKey{};
     char lastKeyChar = 0;
+    // The last wait timed out, and nothing has looked at the host since.
+    bool hostQuiet = false;
 };
 
 InputState& input() {
@@ -91,7 +93,7 @@ UINT ButtonMessage(uint8_t button, bool down) {
 
 void Enqueue(const host::Event& e) {
     InputState& s = input();
-    Input in{e, host::Current().Now(), s.pointer, MouseKeys(), s.keyDown};
+    Input in{e, Clock(), s.pointer, MouseKeys(), s.keyDown};
     // Moves of the pointer merge, as on Windows: only the latest position matters.
     if (e.type == host::EventType::MouseMove && !s.queue.empty() &&
         s.queue.back().event.type == host::EventType::MouseMove) {
@@ -258,10 +260,22 @@ void TakeHostEvent(const host::Event& e) {
     }
 }
 
+void HostFoundQuiet() { input().hostQuiet = true; }
+
 void PollHost() {
+    // Right after a wait that timed out there is nothing new to ask for; a
+    // second look would cost every tick another call into the display.
+    if (input().hostQuiet) {
+        input().hostQuiet = false;
+        return;
+    }
     host::Event event;
-    uint32_t now = PollDeadline(host::Current().Now());
-    while (host::Current().WaitEvent(&event, now)) TakeHostEvent(event);
+    // Any moment already past only polls.
+    uint32_t deadline = PollDeadline(LookAtClock());
+    while (host::Current().WaitEvent(&event, deadline)) {
+        ReadClock();
+        TakeHostEvent(event);
+    }
 }
 
 bool InputMessage(HWND filter, UINT first, UINT last, MSG* msg, bool remove) {

@@ -31,7 +31,7 @@ bool InRange(UINT message, UINT first, UINT last) {
 }
 
 void Stamp(MSG* msg) {
-    msg->time = host::Current().Now();
+    msg->time = Clock();
     msg->pt = LastPointer();
 }
 
@@ -42,11 +42,17 @@ bool AnythingWaiting() {
 }
 
 // Flushes what was drawn, then waits on the host until the deadline; false
-// when it passed with no event.
+// when it passed with no event. A wait that timed out has reached its
+// deadline: the timers due then are due, however the host's clock rounds.
 bool Sleep(uint32_t deadline) {
     gdi::FlushScreen();
     host::Event event;
-    if (!host::Current().WaitEvent(&event, deadline)) return false;
+    if (!host::Current().WaitEvent(&event, deadline)) {
+        if (deadline != UINT32_MAX) ClockReached(deadline);
+        HostFoundQuiet();
+        return false;
+    }
+    ReadClock();
     TakeHostEvent(event);
     return true;
 }
@@ -133,7 +139,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
         if (windows().terminating) {
             // A filter never takes the quit message, yet termination must end
             // every loop; the quit stays posted for the main loop.
-            *msg = MSG{HWND(), WM_QUIT, 0, 0, host::Current().Now(), LastPointer()};
+            *msg = MSG{HWND(), WM_QUIT, 0, 0, Clock(), LastPointer()};
             return FALSE;
         }
         if (!filtered) {
@@ -149,9 +155,9 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
+// No poll first: the wait itself returns at once with what the host holds.
 void WaitMessage() {
     using namespace user;
-    PollHost();
     while (!AnythingWaiting()) {
         if (!Sleep(NextTimerDeadline())) return;
     }

@@ -6,6 +6,7 @@ void ResetWindowSystem() {
     user::windows() = user::WindowSystem();
     user::ResetQueue();
     user::ResetTimers();
+    user::ResetClock();
     user::ResetInput();
     user::ResetCursor();
     gdi::ResetGdi();

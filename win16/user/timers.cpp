@@ -38,7 +38,7 @@ std::vector<Timer>::iterator FindTimer(HWND window, UINT id) {
 }  // namespace
 
 bool TimerMessage(HWND filter, MSG* msg, bool remove) {
-    uint32_t now = host::Current().Now();
+    uint32_t now = Clock();
     Timer* best = nullptr;
     for (Timer& t : timers().list) {
         if (!NotBefore(now, t.due)) continue;
@@ -55,12 +55,12 @@ bool TimerMessage(HWND filter, MSG* msg, bool remove) {
 }
 
 bool TimerDue() {
-    uint32_t now = host::Current().Now();
+    uint32_t now = Clock();
     return std::any_of(timers().list.begin(), timers().list.end(), [now](const Timer& t) { return NotBefore(now, t.due); });
 }
 
 uint32_t NextTimerDeadline(HWND filter) {
-    uint32_t now = host::Current().Now();
+    uint32_t now = Clock();
     bool any = false;
     uint32_t earliest = 0;
     for (const Timer& t : timers().list) {
@@ -101,7 +101,7 @@ UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC proc) {
         id = t.nextId;
     }
     if (elapse == 0) elapse = 1;
-    uint32_t due = host::Current().Now() + elapse;
+    uint32_t due = ReadClock() + elapse;
     auto it = FindTimer(window, id);
     if (it != t.list.end()) {
         it->elapse = elapse;

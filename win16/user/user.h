@@ -297,6 +297,8 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 
 // Timers.
+// Milliseconds on the clock timers go by, as of the last look at it.
+DWORD GetTickCount();
 UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND window, UINT id);
 

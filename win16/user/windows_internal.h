@@ -140,8 +140,19 @@ inline uint32_t PollDeadline(uint32_t now) { return now == UINT32_MAX ? now - 1 
 TIMERPROC TimerProcOf(HWND window, UINT id);
 void SendToTopLevels(UINT message, WPARAM wParam, LPARAM lParam);
 
+// USER's millisecond clock: Clock is the last reading, ReadClock reads the
+// host's; ClockReached moves it to a deadline a wait has reached; LookAtClock
+// reads only when the last reading has been looked at already.
+uint32_t Clock();
+uint32_t ReadClock();
+void ClockReached(uint32_t deadline);
+uint32_t LookAtClock();
+
 // Input from the host.
 void TakeHostEvent(const host::Event& event);
+// A wait has just found the host with nothing to say: the next PollHost
+// need not ask again.
+void HostFoundQuiet();
 // The desktop's close button: the surface's window hears SC_CLOSE.
 void CloseAskedByHost();
 void PollHost();
@@ -159,6 +170,7 @@ void UpdatePointer();
 // Resets of the parts, for ResetWindowSystem.
 void ResetQueue();
 void ResetTimers();
+void ResetClock();
 void ResetInput();
 void ResetCursor();
 

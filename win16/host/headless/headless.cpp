@@ -220,9 +220,11 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
     return false;
 }
 
-void HeadlessHost::LocalTime(std::tm* out) {
-    std::time_t t = timeBase_ + static_cast<std::time_t>((now_ - timeBaseMs_) / 1000);
+void HeadlessHost::LocalTime(std::tm* out, int* millisecond) {
+    uint32_t since = now_ - timeBaseMs_;
+    std::time_t t = timeBase_ + static_cast<std::time_t>(since / 1000);
     civil_time::UtcDate(t, out);
+    *millisecond = static_cast<int>(since % 1000);
 }
 
 void HeadlessHost::PointerPosition(int* x, int* y) {

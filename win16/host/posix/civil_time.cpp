@@ -1,11 +1,15 @@
 // Calendar time from the POSIX C library.
 #include "win16/host/civil_time.h"
 
+#include <time.h>
+
 namespace host::civil_time {
 
-void LocalNow(std::tm* out) {
-    std::time_t now = std::time(nullptr);
-    localtime_r(&now, out);
+void LocalNow(std::tm* out, int* millisecond) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    localtime_r(&now.tv_sec, out);
+    *millisecond = static_cast<int>(now.tv_nsec / 1000000);
 }
 
 void UtcDate(int64_t seconds, std::tm* out) {

@@ -75,10 +75,10 @@ bool EventsMayWait(SDL_Window* window) {
     return !foundQuiet;
 }
 
-bool WaitOnDisplay(SDL_Window* window, int ms) {
+DisplayWait WaitOnDisplay(SDL_Window* window, int ms) {
     Display* display = X11Display(window);
     if (!display || !MakeWakePipe()) {
-        return false;
+        return DisplayWait::Cannot;
     }
     // What Xlib still holds must reach the server before we sleep on its
     // answers. A flush also reads the socket, so it is asked for only when
@@ -94,7 +94,7 @@ bool WaitOnDisplay(SDL_Window* window, int ms) {
     }
     foundQuiet = ready == 0;
     lastFoundQuiet = SDL_GetTicks();
-    return true;
+    return ready == 0 ? DisplayWait::TimedOut : DisplayWait::Woken;
 }
 
 void WakeDisplayWait() {

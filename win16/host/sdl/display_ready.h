@@ -14,10 +14,15 @@ namespace sdl_host {
 // driver, no window yet.
 bool EventsMayWait(SDL_Window* window);
 
+enum class DisplayWait {
+    Cannot,    // not X11, or no window: SDL must wait itself, at once
+    TimedOut,  // the ms passed with nothing to read and no wake-up
+    Woken,     // the connection has something to read, or a wake-up came
+};
+
 // Sleeps until the window's X connection has something to read, a wake-up
-// comes, or ms have passed. False, at once, when it cannot wait so (not
-// X11, no window): SDL must wait itself.
-bool WaitOnDisplay(SDL_Window* window, int ms);
+// comes, or ms have passed.
+DisplayWait WaitOnDisplay(SDL_Window* window, int ms);
 
 // Ends a WaitOnDisplay early; safe from any thread.
 void WakeDisplayWait();

@@ -142,19 +142,28 @@ static uint32_t TimeLeft(uint32_t deadlineMs, uint32_t now) {
     return left > 0 ? static_cast<uint32_t>(left) : 0;
 }
 
-// One SDL event, waiting no later than the deadline; false when none came.
-static bool NextSdlEvent(SDL_Window* window, SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
+enum class Waited { Event, TimedOut, CutShort };
+
+// One SDL event, waiting no later than the deadline.
+static Waited NextSdlEvent(SDL_Window* window, SDL_Event* event, uint32_t deadlineMs, uint32_t now) {
     if (deadlineMs == Forever) {
-        return SDL_WaitEvent(event) != 0;
+        return SDL_WaitEvent(event) != 0 ? Waited::Event : Waited::CutShort;
     }
     uint32_t wait = TimeLeft(deadlineMs, now);
     if (wait == 0) {
-        return EventsMayWait(window) && SDL_PollEvent(event) != 0;
+        return EventsMayWait(window) && SDL_PollEvent(event) != 0 ? Waited::Event : Waited::TimedOut;
     }
-    if (!EventsMayWait(window) && WaitOnDisplay(window, static_cast<int>(wait))) {
-        return EventsMayWait(window) && SDL_PollEvent(event) != 0;
+    if (!EventsMayWait(window)) {
+        switch (WaitOnDisplay(window, static_cast<int>(wait))) {
+        case DisplayWait::TimedOut:
+            return Waited::TimedOut;
+        case DisplayWait::Woken:
+            return EventsMayWait(window) && SDL_PollEvent(event) != 0 ? Waited::Event : Waited::CutShort;
+        case DisplayWait::Cannot:
+            break;
+        }
     }
-    return SDL_WaitEventTimeout(event, static_cast<int>(wait)) != 0;
+    return SDL_WaitEventTimeout(event, static_cast<int>(wait)) != 0 ? Waited::Event : Waited::TimedOut;
 }
 
 static bool QuitEvent(host::Event* event) {
@@ -173,13 +182,26 @@ bool SdlHostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
             return QuitEvent(event);
         }
         SDL_Event sdlEvent;
-        if (NextSdlEvent(window_, &sdlEvent, deadlineMs, Now())) {
+        // A deadline Now has already answered past only polls: no need to
+        // read the clock for it.
+        uint32_t now = static_cast<int32_t>(lastNow_ - deadlineMs) >= 0 ? lastNow_ : Now();
+        Waited waited = NextSdlEvent(window_, &sdlEvent, deadlineMs, now);
+        if (waited == Waited::Event) {
             if (sdlEvent.type != WakeEventType() && Translate(sdlEvent, event)) {
                 return true;
             }
             continue;
         }
-        // SDL may return before the deadline (a signal woke it): wait on.
+        // A wait that ran its time has reached the deadline, even where SDL
+        // counted it on a clock of its own: Now says so too, and no second
+        // wait follows for the last millisecond. One cut short (a signal, or
+        // bytes that were no event of ours) waits on.
+        if (waited == Waited::TimedOut) {
+            if (static_cast<int32_t>(lastNow_ - deadlineMs) < 0) {
+                lastNow_ = deadlineMs;
+            }
+            return TakeQuitRequest() ? QuitEvent(event) : false;
+        }
         if (deadlineMs != Forever && TimeLeft(deadlineMs, Now()) == 0) {
             return TakeQuitRequest() ? QuitEvent(event) : false;
         }

@@ -1,5 +1,6 @@
 #include "win16/host/sdl/sdl_host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -36,9 +37,21 @@ SdlHostObject::SdlHostObject() {
     WatchTerminationSignals(wakeEventType);
 }
 
-uint32_t SdlHostObject::Now() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+// The clock a timed poll sleeps on, in whole milliseconds since the host was
+// made: a wait of the milliseconds left to a deadline never ends short of
+// it. SDL's own count rounds some readings up, so a wait reckoned from it
+// woke once a second a millisecond early and had to sleep again.
+uint32_t SdlHostObject::Now() {
+    auto since = std::chrono::steady_clock::now() - clockStart_;
+    uint32_t now = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    if (static_cast<int32_t>(now - lastNow_) < 0) return lastNow_;
+    lastNow_ = now;
+    return now;
+}
 
-void SdlHostObject::LocalTime(std::tm* out) { host::civil_time::LocalNow(out); }
+void SdlHostObject::LocalTime(std::tm* out, int* millisecond) {
+    host::civil_time::LocalNow(out, millisecond);
+}
 
 void SdlHostObject::MessageShown(const char* caption, const char* text) {
     std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
     uint32_t Now() override;
-    void LocalTime(std::tm* out) override;
+    void LocalTime(std::tm* out, int* millisecond) override;
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
@@ -145,6 +146,11 @@ private:
     SDL_Rect FlushScaled(const SDL_Rect& r);
     void SayNoSound(const std::string& why);
     SDL_Rect FlushReduced(const SDL_Rect& r);
+
+    // Now's start, and its last answer: it never goes back, and never
+    // answers short of a deadline a wait has reached.
+    std::chrono::steady_clock::time_point clockStart_ = std::chrono::steady_clock::now();
+    uint32_t lastNow_ = 0;
 
     bool connectTried_ = false;
     bool connected_ = false;

@@ -2,13 +2,16 @@
 // time zone of Windows' settings (or TZ, when set).
 #include "win16/host/civil_time.h"
 
+#include <sys/timeb.h>
 #include <time.h>
 
 namespace host::civil_time {
 
-void LocalNow(std::tm* out) {
-    const __time64_t now = _time64(nullptr);
-    _localtime64_s(out, &now);
+void LocalNow(std::tm* out, int* millisecond) {
+    __timeb64 now{};
+    _ftime64_s(&now);
+    _localtime64_s(out, &now.time);
+    *millisecond = now.millitm;
 }
 
 void UtcDate(int64_t seconds, std::tm* out) {
