@@ -12,9 +12,15 @@ function(tindo_room name)
 endfunction()
 
 # One GoogleTest executable per test folder, its cases registered with CTest.
+# A file named *_posix_test.cpp holds cases that need what only POSIX has
+# (a FIFO, mmap, a file size limit, a directory's write bit; its first lines
+# say which): the Windows build leaves it out.
 include(GoogleTest)
 function(tindo_test_suite name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "_posix_test\\.cpp$")
+    endif()
     if(NOT sources)
         return()
     endif()

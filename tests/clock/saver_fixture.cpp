@@ -11,6 +11,7 @@
 #include "src/resources/resources.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/portable.h"
 #include "tests/shell/fresh_process.h"
 #include "win16/user/testing.h"
 

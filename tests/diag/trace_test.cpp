@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +7,7 @@
 #include "src/settings/settings.h"
 #include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 
 namespace {
 

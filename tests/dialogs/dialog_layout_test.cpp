@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/portable.h"
 #include "win16/gdi/text.h"
 #include "win16/user/icon_image.h"
 

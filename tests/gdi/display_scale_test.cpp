@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/portable.h"
 #include "win16/user/testing.h"
 #include "win16/windows.h"
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/portable.h"
 #include "win16/gdi/text.h"
 #include "win16/user/testing.h"
 #include "win16/windows.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/portable.h"
 #include "win16/gdi/text.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Finding a picture (installation directory first, then the program's
 // resources) and reading it into a DIB block.
 #include "tests/image/picture_fixture.h"
+#include "tests/portable.h"
 
 namespace {
 

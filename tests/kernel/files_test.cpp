@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/windows.h"
 
 namespace {
@@ -148,14 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(FilesTest, OnlyRegularFilesOpen) {
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-    EXPECT_EQ(Open(dir / "fifo", OF_READ), HFILE_ERROR) << "and does not wait for a writer";
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_EQ(Open("/dev/null", OF_WRITE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-}
-
 TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
     OwnerPermissions permissions;
     WriteWholeFile(dir / "ro", "x");
@@ -167,27 +159,6 @@ TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
     HFILE file = Open(dir / "ro", OF_READ);
     EXPECT_NE(file, HFILE_ERROR) << "but read";
     _lclose(file);
-}
-
-// A directory without its write bit: its files can be read and written in
-// place, but nothing can be created, deleted or renamed in it.
-TEST_F(FilesTest, AReadOnlyDirectoryTakesNoNewName) {
-    OwnerPermissions permissions;
-    WriteWholeFile(dir / "kept", "x");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(Open(dir / "new", OF_CREATE | OF_WRITE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_EQ(Open(dir / "kept", OF_DELETE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_FALSE(MoveFileReplace((dir / "kept").c_str(), (dir / "moved").c_str()));
-    HFILE file = Open(dir / "kept", OF_WRITE);
-    ASSERT_NE(file, HFILE_ERROR);
-    EXPECT_EQ(_lwrite(file, "y", 1), 1u);
-    EXPECT_EQ(_lclose(file), 0);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(ReadWholeFile(dir / "kept"), "y");
-    EXPECT_FALSE(std::filesystem::exists(dir / "new"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "moved"));
 }
 
 // Writes stop where the disk is full; what fitted is in the file.

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/portable.h"
 #include "win16/kernel/testing.h"
 
 class ScratchDir {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tests/portable.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {

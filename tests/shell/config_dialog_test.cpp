@@ -7,6 +7,7 @@
 #include "src/settings/password.h"
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
+#include "tests/portable.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
 

@@ -1,3 +1,4 @@
+#include "tests/portable.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <cstdlib>

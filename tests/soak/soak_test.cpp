@@ -20,6 +20,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "src/shell/testing.h"
+#include "tests/portable.h"
 #include "tests/shell/fresh_process.h"
 #include "tests/soak/heap_count.h"
 #include "win16/gdi/objects.h"
