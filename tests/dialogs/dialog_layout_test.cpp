@@ -3,12 +3,8 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "tests/portable.h"
 #include "win16/gdi/text.h"
 #include "win16/user/icon_image.h"
 
@@ -192,27 +188,31 @@ BOOL MeasureAndEnd(HWND dialog, UINT message, WPARAM, LPARAM) {
     return FALSE;
 }
 
+// The password change dialog's template asking for a size no face is built
+// in for.
 class NoFontTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        config_ = std::filesystem::temp_directory_path() / "tindo-dialogs-no-fonts.conf";
-        std::ofstream(config_) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-        setenv("FONTCONFIG_FILE", config_.c_str(), 1);
+        HGLOBAL loaded = LoadResource(HINSTANCE(), FindResource(HINSTANCE(), "ChangePassDlg", RT_DIALOG));
+        large_ = *static_cast<const DialogTemplate*>(LockResource(loaded));
+        GlobalUnlock(loaded);
+        FreeResource(loaded);
+        large_.pointSize = 12;
+        const ResourceEntry entry{RT_DIALOG, "LargeFontDlg", &large_, sizeof large_};
+        RegisterResources(&entry, 1);
         gdi::ResetFonts();
     }
     void TearDown() override {
-        unsetenv("FONTCONFIG_FILE");
         gdi::ResetFonts();
-        std::filesystem::remove(config_);
         DialogTest::TearDown();
     }
-    std::filesystem::path config_;
+    DialogTemplate large_{};
 };
 
 TEST_F(NoFontTest, DialogsStillOpenWithTheFallbackBaseUnits) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(DialogBox(HINSTANCE(), "ChangePassDlg", HWND(), MeasureAndEnd), 3);
+    EXPECT_EQ(DialogBox(HINSTANCE(), "LargeFontDlg", HWND(), MeasureAndEnd), 3);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(clientWithoutFonts.right, Scale(187, 6, 4));

@@ -1,12 +1,7 @@
 // Drawing control texts on a window: inside the box only, aligned, wrapped,
-// and nothing at all when no font could be found.
+// and nothing at all in a font not built in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "tests/portable.h"
 #include "win16/gdi/text.h"
 #include "win16/user/testing.h"
 #include "win16/windows.h"
@@ -41,7 +36,6 @@ protected:
     void TearDown() override {
         ReleaseDC(window_, dc_);
         ResetWindowSystem();
-        unsetenv("FONTCONFIG_FILE");
         gdi::ResetFonts();
     }
 
@@ -149,17 +143,12 @@ TEST_F(TextDrawTest, TheBytesWhereWindowsAnsiLeavesLatin1AreItsCharacters) {
         << "a no-break space is as wide as a blank";
 }
 
-TEST_F(TextDrawTest, WithoutAFontNothingIsDrawn) {
-    const std::filesystem::path config = std::filesystem::temp_directory_path() / "tindo-no-fonts-draw.conf";
-    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    setenv("FONTCONFIG_FILE", config.c_str(), 1);
-    gdi::ResetFonts();
+TEST_F(TextDrawTest, InAFontNotBuiltInNothingIsDrawn) {
     testing::internal::CaptureStderr();
-    const gdi::Font* none = gdi::FindFont("MS Sans Serif", 8, false);
+    const gdi::Font* none = gdi::FindFont("MS Sans Serif", 12, false);
     testing::internal::GetCapturedStderr();
     gdi::DrawTextInBox(dc_, none, "Invisible", RECT{0, 0, 300, 100}, 0x000000, gdi::Align::Left, true);
     EXPECT_FALSE(InkOnScreen().Any());
-    std::filesystem::remove(config);
 }
 
 }  // namespace

@@ -1,27 +1,22 @@
-// The dialog font: matched through fontconfig, measured as Windows measures
-// dialog base units, and a clear fallback when no font is installed.
+// The dialog font: built in for every face the platform asks for, with a
+// glyph for every character of the code page, measured as Windows measures
+// dialog base units, and a clear fallback for a size not built in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/portable.h"
+#include "win16/gdi/font_face.h"
 #include "win16/gdi/text.h"
+#include "win16/kernel/code_page.h"
 
 namespace {
 
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override { gdi::ResetFonts(); }
-    void TearDown() override {
-        unsetenv("FONTCONFIG_FILE");
-        gdi::ResetFonts();
-    }
+    void TearDown() override { gdi::ResetFonts(); }
 };
 
 TEST_F(FontTest, DialogFontIsFoundAt96Dpi) {
@@ -43,25 +38,58 @@ TEST_F(FontTest, BaseUnitsAreTheAverageLetterWidthAndTheCellHeight) {
     EXPECT_EQ(units.y, gdi::MetricsOf(font).height);
 }
 
-TEST_F(FontTest, WithoutAnyFontOneLineIsWrittenAndTheFallbackMeasures) {
-    const std::filesystem::path config = std::filesystem::temp_directory_path() / "tindo-no-fonts.conf";
-    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    setenv("FONTCONFIG_FILE", config.c_str(), 1);
-    gdi::ResetFonts();
-
+TEST_F(FontTest, ASizeNotBuiltInWritesOneLineAndMeasuresWithTheFallback) {
     testing::internal::CaptureStderr();
-    const gdi::Font* font = gdi::FindFont("MS Sans Serif", 8, false);
-    gdi::FindFont("MS Sans Serif", 8, true);
+    const gdi::Font* font = gdi::FindFont("MS Sans Serif", 12, false);
+    gdi::FindFont("MS Sans Serif", 12, true);
     const std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(gdi::CanDraw(font));
     EXPECT_EQ(gdi::DialogBaseUnits(font).x, 6);
     EXPECT_EQ(gdi::DialogBaseUnits(font).y, 13);
     EXPECT_EQ(gdi::TextWidth(font, "abc"), 18);
-    EXPECT_NE(errors.find("MS Sans Serif"), std::string::npos);
+    EXPECT_NE(errors.find("\"MS Sans Serif\" 12 pt"), std::string::npos) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
-    std::filesystem::remove(config);
 }
+
+// The faces USER asks for: the dialogs' and message boxes' "MS Sans Serif"
+// and the captions' "System".
+struct FaceCase {
+    const char* family;
+    int16_t points;
+    bool bold;
+    int16_t minHeight, maxHeight;  // the cell at 96 dpi
+};
+
+class BuiltInFaceTest : public FontTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(BuiltInFaceTest, EveryCharacterOfTheCodePageHasItsOwnGlyph) {
+    const FaceCase& c = GetParam();
+    const gdi::Font* font = gdi::FindFont(c.family, c.points, c.bold);
+    ASSERT_TRUE(gdi::CanDraw(font));
+    EXPECT_GE(gdi::MetricsOf(font).height, c.minHeight);
+    EXPECT_LE(gdi::MetricsOf(font).height, c.maxHeight);
+    // A control character has none: it shows the missing-glyph box.
+    const gdi::Glyph& missing = gdi::GlyphOf(font, 0x01);
+    for (int byte = 0x21; byte < 0x100; ++byte) {
+        const bool control = kernel::AnsiToUnicode(static_cast<unsigned char>(byte)) < 0xA0 && byte >= 0x7F;
+        if (control || byte == 0xA0 || byte == 0xAD) {
+            continue;  // DEL, the code page's five gaps, the no-break space and the soft hyphen
+        }
+        const gdi::Glyph& glyph = gdi::GlyphOf(font, static_cast<unsigned char>(byte));
+        SCOPED_TRACE(byte);
+        EXPECT_GT(glyph.advance, 0);
+        ASSERT_NE(glyph.coverage, nullptr);
+        EXPECT_NE(glyph.coverage, missing.coverage);
+    }
+    EXPECT_GT(gdi::GlyphOf(font, ' ').advance, 0);
+    EXPECT_EQ(gdi::GlyphOf(font, '\xA0').advance, gdi::GlyphOf(font, ' ').advance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, BuiltInFaceTest,
+                         ::testing::Values(FaceCase{"MS Sans Serif", 8, false, 12, 14},
+                                           FaceCase{"System", 10, true, 15, 18}),
+                         [](const auto& info) { return std::string(info.param.bold ? "Bold" : "Regular"); });
 
 struct WrapCase {
     const char* text;

@@ -1,6 +1,6 @@
-// Text for controls: the dialog font ("MS Sans Serif" and friends matched
-// through fontconfig, rendered by FreeType at 96 dpi), measuring, word wrap
-// and drawing. Internal to the platform: USER's dialogs, controls, message
+// Text for controls: the dialog font ("MS Sans Serif" and friends, set in
+// the faces built into the program at 96 dpi), measuring, word wrap and
+// drawing. Internal to the platform: USER's dialogs, controls, message
 // boxes and captions call it; the saver never does.
 #pragma once
 
@@ -20,9 +20,9 @@ struct FontMetrics {
     int16_t averageWidth;  // of "A".."Z" and "a".."z", rounded
 };
 
-// The face matched for a family at a point size (96 dpi), bold or not.
-// Never null: when no font can be found one line goes to standard error, and
-// the font measures with fallback metrics and draws nothing.
+// The face built in for a point size (96 dpi), bold or not, whatever the
+// family. Never null: for a size not built in one line goes to standard
+// error, and the font measures with fallback metrics and draws nothing.
 const Font* FindFont(const char* family, int16_t points, bool bold);
 
 FontMetrics MetricsOf(const Font* font);
@@ -55,8 +55,8 @@ void DrawTextInBox(HDC dc, const Font* font, std::string_view text, const RECT& 
 void DrawTextLine(HDC dc, const Font* font, std::string_view text, int16_t x, int16_t y, const RECT& clip,
                   uint32_t colour);
 
-// Forgets every loaded face so that the next FindFont matches again (tests
-// change the fontconfig setup between cases).
+// Forgets every font asked for and the line already written of a missing
+// one, so that each test starts as a run does.
 void ResetFonts();
 
 }  // namespace gdi

@@ -1,4 +1,4 @@
-// Drawing control texts: FreeType's coverage blended into the 32-bit screen,
+// Drawing control texts: the glyphs' coverage blended into the 32-bit screen,
 // or, on an 8-bit bitmap, the nearest colour wherever a glyph covers more
 // than half a pixel.
 #include "win16/gdi/device.h"
@@ -62,7 +62,7 @@ void DrawTextLine(HDC dc, const Font* font, std::string_view text, int16_t x, in
         int penX = context->originX + x;
         for (char c : text) {
             const Glyph& glyph = GlyphOf(font, static_cast<unsigned char>(c));
-            if (glyph.width > 0) {
+            if (glyph.coverage) {
                 DrawGlyph(surface, limit, glyph, penX, baseline, pixel);
             }
             penX += glyph.advance;

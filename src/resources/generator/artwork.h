@@ -1,5 +1,6 @@
-// The build-time generator of the program's pictures, beep and icon, and of
-// the desktop's icon file: what its parts share. Everything here runs on the
+// The build-time generator of the program's pictures, beep and icon, of
+// the desktop's icon file, and of the dialog text's glyphs: what its parts
+// share. Everything here runs on the
 // build machine and must give the same bytes on every run.
 #pragma once
 
@@ -96,6 +97,15 @@ struct NamedBlob {
 bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs);
 // Writes the bytes as they are; false when it cannot.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A face to render for the dialogs' text: a font file at a point size.
+struct FaceRequest {
+    std::string fontPath;
+    int points = 0;
+};
+// Writes the C++ source of GDI's glyph table (win16/gdi/glyph_table.h) for
+// the faces; false with a reason when it cannot.
+bool WriteGlyphTable(const std::string& path, const std::vector<FaceRequest>& faces, std::string* error);
 
 void PutLittle16(std::vector<uint8_t>& out, uint32_t value);
 void PutLittle32(std::vector<uint8_t>& out, uint32_t value);

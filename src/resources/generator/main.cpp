@@ -1,8 +1,13 @@
 // make_artwork FONT OUTPUT.cpp ICON.png: draws the four pictures, the beep
 // and the icon and writes them as a C++ source, and the desktop's 48 x 48
-// icon as a PNG. The same font gives the same bytes on every run.
+// icon as a PNG.
+// make_artwork --glyphs OUTPUT.cpp FONT POINTS [FONT POINTS]...: renders
+// the dialog text's faces and writes GDI's glyph table.
+// The same fonts give the same bytes on every run.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "src/resources/generator/artwork.h"
 
@@ -18,11 +23,40 @@ CoverageImage DrawClock(int width, int height, double cx, double cy, const std::
     return image;
 }
 
+constexpr const char* kUsage =
+    "usage: make_artwork FONT OUTPUT.cpp ICON.png\n"
+    "       make_artwork --glyphs OUTPUT.cpp FONT POINTS [FONT POINTS]...\n";
+
+int MakeGlyphs(int argc, char** argv) {
+    if (argc < 5 || argc % 2 == 0) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::vector<FaceRequest> faces;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const int points = std::atoi(argv[i + 1]);
+        if (points <= 0) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        faces.push_back({argv[i], points});
+    }
+    std::string error;
+    if (!WriteGlyphTable(argv[2], faces, &error)) {
+        std::fprintf(stderr, "make_artwork: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--glyphs") {
+        return MakeGlyphs(argc, argv);
+    }
     if (argc != 4) {
-        std::fputs("usage: make_artwork FONT OUTPUT.cpp ICON.png\n", stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string font = argv[1];
