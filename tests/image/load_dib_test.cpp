@@ -1,5 +1,8 @@
 // Finding a picture (installation directory first, then the program's
 // resources) and reading it into a DIB block.
+#include <filesystem>
+#include <fstream>
+
 #include "tests/image/picture_fixture.h"
 #include "tests/portable.h"
 
@@ -56,6 +59,25 @@ TEST_F(LoadDibTest, TheInstallationDirectoryIsTriedThroughItsDosDrive) {
     unsetenv("TINDO_DRIVE_C");
     ASSERT_TRUE(fromD.handle);
     EXPECT_EQ(fromD.header->biWidth, 5);
+}
+
+// Every byte of the file reaches the block, whatever it would mean in a text
+// file, from an installation directory named in any script.
+TEST_F(LoadDibTest, APictureFileLoadsByteForByteFromADirectoryWithANonAsciiName) {
+    const std::string dir = installDir / "Bilder \xC3\xBC \xE6\x97\xA5";
+    const std::filesystem::path native(std::u8string(dir.begin(), dir.end()));
+    std::filesystem::create_directory(native);
+    std::snprintf(Settings.InstallDir, sizeof Settings.InstallDir, "%s", dir.c_str());
+    static const uint8_t textBytes[] = {0x0D, 0x0A, 0x1A, 0x0A, 0x0D, 0x00, 0xFF, 0x1A};
+    PictureBytes p = PictureOf(9, 4, [](int x, int y) { return textBytes[(x + y) % 8]; });
+    p.colour = [](int i) { return RGBQUAD{textBytes[i % 8], uint8_t(i), textBytes[(i + 3) % 8], 0}; };
+    std::ofstream(native / "text.bmp", std::ios::binary) << p.Bytes();
+    LockedDib dib(LoadDib("text.bmp"));
+    ASSERT_TRUE(dib.handle);
+    const std::string pixels = p.Pixels();
+    EXPECT_EQ(dib.header->biSizeImage, pixels.size());
+    EXPECT_EQ(std::memcmp(dib.bits(), pixels.data(), pixels.size()), 0);
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(std::memcmp(&dib.colours()[i], &(const RGBQUAD&)p.colour(i), 4), 0) << i;
 }
 
 TEST_F(LoadDibTest, AFileInTheInstallationDirectoryComesBeforeTheResource) {

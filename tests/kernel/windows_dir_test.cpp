@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/kernel/scratch.h"
@@ -47,13 +48,30 @@ TEST_F(WindowsDirTest, EmptyOrRelativeVariablesAreIgnored) {
     EXPECT_EQ(Get(), scratch / "home/.config/tindo");
 }
 
-TEST_F(WindowsDirTest, IsCreatedWithItsParentsForTheOwnerOnly) {
+// Running or reading leaves nothing in the home; the first file written
+// there makes the directory, with its parents, for the owner only.
+TEST_F(WindowsDirTest, IsMadeForTheOwnerOnlyWhenAFileIsFirstWritten) {
     setenv("TINDO_WINDIR", (scratch / "a/b/c/").c_str(), 1);
     EXPECT_EQ(Get(), scratch / "a/b/c");
-    struct stat info;
-    ASSERT_EQ(stat((scratch / "a/b/c").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    char text[8];
+    GetPrivateProfileString("Main", "Sound", "d", text, sizeof text, "tindo.ini");
+    GetProfileString("Intl", "sLanguage", "d", text, sizeof text);
+    OFSTRUCT info;
+    HFILE other = OpenFile((scratch / "elsewhere").c_str(), &info, OF_CREATE | OF_WRITE);
+    ASSERT_NE(other, HFILE_ERROR);
+    _lclose(other);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "a")) << "made before any file was written in it";
+
+    HFILE file = OpenFile((Get() + "\\tindo.ini").c_str(), &info, OF_CREATE | OF_WRITE);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lclose(file), 0);
+    for (const char* dir : {"a", "a/b", "a/b/c"}) {
+        struct stat status;
+        ASSERT_EQ(stat((scratch / dir).c_str(), &status), 0) << dir;
+        EXPECT_TRUE(S_ISDIR(status.st_mode)) << dir;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << dir;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(scratch / "a/b/c/tindo.ini"));
 }
 
 TEST_F(WindowsDirTest, NoneWhenItCannotBeMade) {

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/settings/write_settings_fixture.h"
@@ -32,6 +34,57 @@ TEST_F(WriteSettingsTest, ReadsBackAsWritten) {
     EXPECT_EQ(Settings.MoveClock, written.MoveClock);
     EXPECT_EQ(Settings.SoundOff, written.SoundOff);
     EXPECT_EQ(Settings.KeysPermitted, written.KeysPermitted);
+}
+
+// Each save replaces the file the last one made, and reads back as saved.
+TEST_F(WriteSettingsTest, EverySaveOverAnExistingFileKeepsTheNewSettings) {
+    WriteIni(OldFile);
+    for (int16_t minutes : {1, 2, 3}) {
+        Settings.AlarmMins = minutes;
+        EXPECT_EQ(Write(), "") << minutes;
+        Settings.AlarmMins = 0;
+        ReadSettings();
+        EXPECT_EQ(Settings.AlarmMins, minutes);
+        EXPECT_FALSE(std::filesystem::exists(windir / "tindo.ini.new"));
+    }
+}
+
+// Bytes are bytes, whatever the system: CR LF stays CR LF, a DOS end-of-file
+// byte is only a byte, and the directory may be named in any script.
+TEST_F(WriteSettingsTest, TheSameBytesRoundTripInADirectoryWithANonAsciiName) {
+    const std::string dir = windir / "R\xC3\xA9glages \xE6\x97\xA5";
+    const std::filesystem::path native(std::u8string(dir.begin(), dir.end()));
+    setenv("TINDO_WINDIR", dir.c_str(), 1);
+    const std::string file =
+        "[Main]\r\n"
+        "InstallDir = c:\\ssaver\r\n"
+        "Language = eng\r\n"
+        "Sound = 3\r\n"
+        "FrequencyTest = 5\r\n"
+        "DebugFlag = 0\r\n"
+        "PasswordOn = 1\r\n"
+        "Password = a\x1a\x0d\x0a"
+        "b\r\n"
+        "AlarmHrs = 4\r\n"
+        "; \x1a\r\n"
+        "AlarmMins = 17\r\n"
+        "AlarmOn = 1\r\n"
+        "MoveClock = 1\r\n"
+        "SoundOff = 0\r\n"
+        "KeysPermitted = 2\r\n";
+    EXPECT_EQ(Write(), "") << "the directory is made by the first save";
+    std::ofstream(native / "tindo.ini", std::ios::binary | std::ios::trunc) << file;
+    ReadSettings();
+    EXPECT_EQ(Settings.AlarmMins, 17) << "read past the end-of-file byte";
+    EXPECT_EQ(Settings.KeysPermitted, 2);
+    EXPECT_STREQ(Settings.Password, "a\x1a");
+    EXPECT_EQ(Write(), "");
+    std::ifstream in(native / "tindo.ini", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected = file;
+    expected.replace(expected.find("\x0d\x0a" "b\r\n"), 5, "\r\n");
+    expected.erase(expected.find("; \x1a\r\n"), 5);
+    EXPECT_EQ(written, expected);
 }
 
 // A zero byte ends a value where a C string would end, before its blanks

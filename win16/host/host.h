@@ -1,5 +1,8 @@
-// The seam between the platform stand-in and the machine. Only the hosts
-// (sdl/, headless/) know what lies below it; win16/ calls nothing else.
+// The seam between the platform stand-in and the machine: this door for the
+// display, input, sound and the clock, whose hosts (sdl/, headless/) know
+// what lies below it. Beside it, the doors of the system itself: files.h,
+// places.h, language.h, civil_time.h and user_notice.h, each with one side
+// per system (posix/, windows/). win16/ calls nothing else of the machine.
 //
 // When the desktop changes under a full-screen surface (the screen resized,
 // a monitor added, removed or moved, the framework's window resized), the

@@ -1,21 +1,19 @@
 // The injected disk faults of testing.h, asked by the file layer before each
 // call that they concern.
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "win16/kernel/file_table.h"
 #include "win16/kernel/testing.h"
 
 namespace {
 
+using host::files::Error;
+
 bool checkPermissions = false;
 int64_t diskRoom = -1;
 
-bool Lacks(const std::string& path, mode_t bit) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && !(status.st_mode & bit);
+bool LacksWrite(const std::string& path) {
+    bool read = false;
+    bool write = false;
+    return host::files::OwnerMay(path, &read, &write) && !write;
 }
 
 }  // namespace
@@ -26,20 +24,23 @@ void CheckOwnerPermissions(bool on) { checkPermissions = on; }
 
 void SetDiskRoom(int64_t bytes) { diskRoom = bytes; }
 
-int InjectedOpenError(const std::string& path, const std::string& directory, int flags) {
-    if (!checkPermissions) return 0;
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) {
-        return (flags & O_CREAT) && Lacks(directory, S_IWUSR) ? EACCES : 0;
+Error InjectedOpenError(const std::string& path, const std::string& directory, OpenIntent intent) {
+    if (!checkPermissions) return Error::None;
+    bool read = false;
+    bool write = false;
+    if (!host::files::OwnerMay(path, &read, &write)) {
+        return intent == OpenIntent::Create && LacksWrite(directory) ? Error::AccessDenied : Error::None;
     }
-    bool reads = (flags & O_ACCMODE) != O_WRONLY;
-    bool writes = (flags & O_ACCMODE) != O_RDONLY;
-    if ((reads && !(status.st_mode & S_IRUSR)) || (writes && !(status.st_mode & S_IWUSR))) return EACCES;
-    return 0;
+    // A file made afresh replaces the one there, which its owner may still
+    // keep from being replaced by taking away its write bit, as on DOS.
+    if (intent == OpenIntent::Create) return !write || LacksWrite(directory) ? Error::AccessDenied : Error::None;
+    bool reads = intent != OpenIntent::Write;
+    bool writes = intent != OpenIntent::Read;
+    return (reads && !read) || (writes && !write) ? Error::AccessDenied : Error::None;
 }
 
-int InjectedDirectoryError(const std::string& directory) {
-    return checkPermissions && Lacks(directory, S_IWUSR) ? EACCES : 0;
+Error InjectedDirectoryError(const std::string& directory) {
+    return checkPermissions && LacksWrite(directory) ? Error::AccessDenied : Error::None;
 }
 
 size_t InjectedWriteRoom(size_t count) {

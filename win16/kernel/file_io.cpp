@@ -1,8 +1,5 @@
 // Reading, writing, seeking and closing HFILE handles.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "win16/kernel/file_table.h"
@@ -10,40 +7,29 @@
 
 namespace {
 
+namespace files = host::files;
+
 // Reads until count bytes or the end of the file; -1 on error.
 long ReadAll(kernel::OpenFileEntry& entry, void* buffer, size_t count) {
-    if (entry.fd < 0) {
+    if (entry.file == files::NoHandle) {
         size_t left = entry.position < entry.size ? entry.size - entry.position : 0;
         size_t n = std::min(count, left);
         if (n > 0) std::memcpy(buffer, entry.data + entry.position, n);
         entry.position += static_cast<DWORD>(n);
         return static_cast<long>(n);
     }
-    size_t done = 0;
-    while (done < count) {
-        ssize_t got = read(entry.fd, static_cast<char*>(buffer) + done, count - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
-        done += static_cast<size_t>(got);
-    }
-    return static_cast<long>(done);
+    return static_cast<long>(files::Read(entry.file, buffer, count));
 }
 
 long WriteAll(kernel::OpenFileEntry& entry, const void* buffer, size_t count) {
-    if (entry.fd < 0 || !entry.written) return -1;
+    if (entry.file == files::NoHandle || !entry.written) return -1;
     size_t done = 0;
     while (done < count) {
         size_t room = kernel::InjectedWriteRoom(count - done);
-        if (room == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        ssize_t put = write(entry.fd, static_cast<const char*>(buffer) + done, room);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return -1;
-        kernel::InjectedWriteDone(static_cast<size_t>(put));
-        done += static_cast<size_t>(put);
+        files::Error why = files::Error::None;
+        if (room == 0 || !files::Write(entry.file, static_cast<const char*>(buffer) + done, room, &why)) return -1;
+        kernel::InjectedWriteDone(room);
+        done += room;
     }
     return static_cast<long>(done);
 }
@@ -73,9 +59,8 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
 LONG _llseek(HFILE file, LONG offset, int16_t origin) {
     kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
     if (entry == nullptr || origin < 0 || origin > 2) return -1;
-    if (entry->fd >= 0) {
-        static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-        off_t position = lseek(entry->fd, offset, whence[origin]);
+    if (entry->file != files::NoHandle) {
+        int64_t position = files::Seek(entry->file, offset, static_cast<files::Origin>(origin));
         return (position < 0 || position > 0x7FFFFFFF) ? -1 : static_cast<LONG>(position);
     }
     int64_t base = origin == 0 ? 0 : origin == 1 ? entry->position : entry->size;
@@ -89,9 +74,9 @@ HFILE _lclose(HFILE file) {
     kernel::OpenFileEntry* entry = kernel::FindFileEntry(file);
     if (entry == nullptr) return HFILE_ERROR;
     bool durable = true;
-    if (entry->fd >= 0) {
-        if (entry->written) durable = fsync(entry->fd) == 0;
-        durable = close(entry->fd) == 0 && durable;
+    if (entry->file != files::NoHandle) {
+        if (entry->written) durable = files::Flush(entry->file);
+        durable = files::Close(entry->file) && durable;
     }
     kernel::RemoveFileEntry(file);
     return durable ? 0 : HFILE_ERROR;

@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <string>
 
+#include "win16/host/files.h"
 #include "win16/types.h"
 
 namespace kernel {
 
-// An open file: a real one (fd >= 0) or a read-only window onto embedded data.
+// An open file: a real one (file is a handle) or a read-only window onto
+// embedded data.
 struct OpenFileEntry {
-    int fd = -1;
+    host::files::Handle file = host::files::NoHandle;
     bool written = false;  // opened for writing: closing must make the data durable
     const BYTE* data = nullptr;
     DWORD size = 0;
@@ -23,11 +25,14 @@ HFILE AddFileEntry(const OpenFileEntry& entry);
 OpenFileEntry* FindFileEntry(HFILE file);
 void RemoveFileEntry(HFILE file);
 
-// The faults a test injected (testing.h): the errno that opening the path
-// (in directory, with open's flags), or changing an entry of the directory,
-// is to meet, 0 for none; and how many of count bytes the disk still takes.
-int InjectedOpenError(const std::string& path, const std::string& directory, int flags);
-int InjectedDirectoryError(const std::string& directory);
+// What opening a file is to do, for the faults below.
+enum class OpenIntent : uint8_t { Read, Write, ReadWrite, Create };
+
+// The faults a test injected (testing.h): the error that opening the path
+// (in directory), or changing an entry of the directory, is to meet, None
+// for none; and how many of count bytes the disk still takes.
+host::files::Error InjectedOpenError(const std::string& path, const std::string& directory, OpenIntent intent);
+host::files::Error InjectedDirectoryError(const std::string& directory);
 size_t InjectedWriteRoom(size_t count);
 void InjectedWriteDone(size_t count);
 

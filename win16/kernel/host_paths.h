@@ -7,18 +7,19 @@
 
 namespace kernel {
 
-// The Windows directory as a POSIX path without a trailing slash (except "/"),
-// created with its parents when missing; false when it cannot be had.
+// The Windows directory as a path of this system; false when none can be
+// had. Only named: it is made when a file is first written there.
 bool WindowsDirectoryPath(std::string* path);
 
-// A DOS path ("C:\dir\file", "dir\file", "/home/u\file") as a POSIX path:
-// backslashes become slashes and a leading drive letter X: becomes the
-// directory in $TINDO_DRIVE_X, "/" when that is unset; ".." after a drive
-// stops at that directory.
+// Makes the Windows directory, with its parents, for the owner only, when
+// path is to be created in it and it is missing; false when it cannot be made.
+bool PrepareDirectoryFor(const std::string& path);
+
+// A DOS path ("C:\dir\file", "dir\file") as a path of this system.
 std::string HostPath(LPCSTR dosPath);
 
-// A profile file name as a POSIX path: a bare name means the Windows
-// directory; empty when that directory cannot be had.
+// A profile file name as a path of this system: a bare name means the
+// Windows directory; empty when that directory cannot be had.
 std::string ProfilePath(LPCSTR fileName);
 
 }  // namespace kernel

@@ -1,10 +1,11 @@
-// A desktop user's language lives in the locale, not in a win.ini they never
-// wrote: what Windows would have set up at installation is read from there.
+// A desktop user's language lives in the desktop's settings, not in a
+// win.ini they never wrote: what Windows would have set up at installation
+// is read from there.
 #include "win16/kernel/locale_language.h"
 
-#include <cstdlib>
-#include <string_view>
-#include <strings.h>
+#include <string>
+
+#include "win16/host/language.h"
 
 namespace kernel {
 
@@ -19,31 +20,25 @@ constexpr LanguageName kLanguages[] = {
     {"en", "eng"}, {"fr", "fra"}, {"de", "deu"}, {"it", "ita"}, {"es", "esp"}, {"cy", "cym"},
 };
 
-// The locale in force for messages: an empty variable counts as unset.
-const char* MessagesLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) {
-            return value;
-        }
+bool SameLetters(const char* a, const char* b) {
+    for (; *a || *b; ++a, ++b) {
+        const char la = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
+        const char lb = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (la != lb) return false;
     }
-    return "";
+    return true;
 }
 
 }  // namespace
 
 bool IsLanguageEntry(LPCSTR section, LPCSTR key) {
-    return section && key && strcasecmp(section, "Intl") == 0 && strcasecmp(key, "sLanguage") == 0;
+    return section && key && SameLetters(section, "Intl") && SameLetters(key, "sLanguage");
 }
 
 std::string LocaleLanguageCode() {
-    const std::string_view locale = MessagesLocale();
-    // language[_territory][.codeset][@modifier]
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string language = host::language::UserLanguage();
     for (const LanguageName& known : kLanguages) {
-        if (language.size() == 2 && strncasecmp(language.data(), known.locale, 2) == 0) {
-            return known.windows;
-        }
+        if (language == known.locale) return known.windows;
     }
     return {};
 }

@@ -10,9 +10,10 @@ namespace kernel {
 // True for section "Intl" and key "sLanguage", in any letter case.
 bool IsLanguageEntry(LPCSTR section, LPCSTR key);
 
-// The language of the locale (LC_ALL, else LC_MESSAGES, else LANG, the
-// first one set) as the three-letter code Windows uses: "deu" for
-// de_DE.UTF-8. Empty for the C locale and for a language without a code.
+// The user's language (on Linux the locale's: LC_ALL, else LC_MESSAGES,
+// else LANG, the first one set) as the three-letter code Windows uses:
+// "deu" for de_DE.UTF-8. Empty for the C locale and for a language without
+// a code.
 std::string LocaleLanguageCode();
 
 }  // namespace kernel

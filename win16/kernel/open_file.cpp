@@ -1,18 +1,18 @@
 // OpenFile and MoveFileReplace: DOS paths opened, created, deleted, renamed.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "win16/host/places.h"
 #include "win16/kernel/file_table.h"
 #include "win16/kernel/host_paths.h"
 #include "win16/kernel/kernel.h"
 
 namespace {
+
+namespace files = host::files;
+using files::Error;
+using kernel::OpenIntent;
 
 constexpr UINT ErrorFileNotFound = 2;
 constexpr UINT ErrorPathNotFound = 3;
@@ -21,41 +21,24 @@ constexpr UINT ErrorAccessDenied = 5;
 constexpr UINT ErrorGeneralFailure = 31;
 constexpr UINT ErrorDiskFull = 39;
 
-std::string ParentOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool IsDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-UINT DosError(int error, const std::string& path) {
+UINT DosError(Error error) {
     switch (error) {
-    case ENOENT:
-        return IsDirectory(ParentOf(path)) ? ErrorFileNotFound : ErrorPathNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
+    case Error::None:
+        return 0;
+    case Error::FileNotFound:
+        return ErrorFileNotFound;
+    case Error::PathNotFound:
         return ErrorPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-    case ENXIO:
+    case Error::AccessDenied:
         return ErrorAccessDenied;
-    case EMFILE:
-    case ENFILE:
+    case Error::TooManyOpen:
         return ErrorTooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
+    case Error::DiskFull:
         return ErrorDiskFull;
-    default:
-        return ErrorGeneralFailure;
+    case Error::Other:
+        break;
     }
+    return ErrorGeneralFailure;
 }
 
 void Describe(OFSTRUCT* info, const std::string& path, UINT error) {
@@ -67,52 +50,68 @@ void Describe(OFSTRUCT* info, const std::string& path, UINT error) {
     std::snprintf(info->szPathName, sizeof info->szPathName, "%s", path.c_str());
 }
 
-HFILE Fail(OFSTRUCT* info, const std::string& path, UINT error) {
-    Describe(info, path, error);
+HFILE Fail(OFSTRUCT* info, const std::string& path, Error error) {
+    Describe(info, path, DosError(error));
     return HFILE_ERROR;
 }
 
-int OpenFlags(UINT style) {
-    int access = style & 3;
-    if (style & OF_CREATE) return O_RDWR | O_CREAT | O_TRUNC;
-    if (access == OF_WRITE) return O_WRONLY;
-    if (access == OF_READWRITE) return O_RDWR;
-    return O_RDONLY;
+OpenIntent IntentOf(UINT style) {
+    if (style & OF_CREATE) return OpenIntent::Create;
+    switch (style & 3) {
+    case OF_WRITE:
+        return OpenIntent::Write;
+    case OF_READWRITE:
+        return OpenIntent::ReadWrite;
+    default:
+        return OpenIntent::Read;
+    }
+}
+
+files::Access AccessOf(OpenIntent intent) {
+    switch (intent) {
+    case OpenIntent::Write:
+        return files::Access::Write;
+    case OpenIntent::ReadWrite:
+    case OpenIntent::Create:
+        return files::Access::ReadWrite;
+    case OpenIntent::Read:
+        break;
+    }
+    return files::Access::Read;
+}
+
+HFILE Delete(const std::string& path, OFSTRUCT* info) {
+    Error error = kernel::InjectedDirectoryError(host::places::Parent(path));
+    if (error == Error::None) error = files::Remove(path);
+    if (error != Error::None) return Fail(info, path, error);
+    Describe(info, path, 0);
+    return 1;
 }
 
 }  // namespace
 
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
     std::string path = kernel::HostPath(fileName);
-    if (path.empty()) return Fail(info, path, ErrorFileNotFound);
-    if (style & OF_DELETE) {
-        int injected = kernel::InjectedDirectoryError(ParentOf(path));
-        if (injected) return Fail(info, path, DosError(injected, path));
-        if (unlink(path.c_str()) != 0) return Fail(info, path, DosError(errno, path));
-        Describe(info, path, 0);
-        return 1;
-    }
-    int flags = OpenFlags(style);
-    int injected = kernel::InjectedOpenError(path, ParentOf(path), flags);
-    if (injected) return Fail(info, path, DosError(injected, path));
-    // Non-blocking only for the open itself, so a FIFO under a file's name
-    // cannot hang us; only regular files are taken.
-    // New files are readable by their owner only: the settings hold the password.
-    int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) return Fail(info, path, DosError(errno, path));
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return Fail(info, path, ErrorAccessDenied);
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (path.empty()) return Fail(info, path, Error::FileNotFound);
+    if (style & OF_DELETE) return Delete(path, info);
+    const OpenIntent intent = IntentOf(style);
+    Error error = kernel::InjectedOpenError(path, host::places::Parent(path), intent);
+    if (error != Error::None) return Fail(info, path, error);
     kernel::OpenFileEntry entry;
-    entry.fd = fd;
-    entry.written = (flags & O_ACCMODE) != O_RDONLY;
+    if (intent == OpenIntent::Create) {
+        if (!kernel::PrepareDirectoryFor(path)) return Fail(info, path, Error::PathNotFound);
+        // Made afresh, never opened through whatever was left under the
+        // name: a created file may hold the password, and is its owner's only.
+        error = files::MakeFresh(path, &entry.file);
+    } else {
+        error = files::OpenExisting(path, AccessOf(intent), &entry.file);
+    }
+    if (error != Error::None) return Fail(info, path, error);
+    entry.written = intent != OpenIntent::Read;
     HFILE file = kernel::AddFileEntry(entry);
     if (file == HFILE_ERROR) {
-        close(fd);
-        return Fail(info, path, ErrorTooManyOpenFiles);
+        files::Close(entry.file);
+        return Fail(info, path, Error::TooManyOpen);
     }
     Describe(info, path, 0);
     return file;
@@ -122,15 +121,9 @@ BOOL MoveFileReplace(LPCSTR from, LPCSTR to) {
     std::string source = kernel::HostPath(from);
     std::string target = kernel::HostPath(to);
     if (source.empty() || target.empty()) return FALSE;
-    if (kernel::InjectedDirectoryError(ParentOf(source)) || kernel::InjectedDirectoryError(ParentOf(target))) {
+    if (kernel::InjectedDirectoryError(host::places::Parent(source)) != Error::None ||
+        kernel::InjectedDirectoryError(host::places::Parent(target)) != Error::None) {
         return FALSE;
     }
-    if (rename(source.c_str(), target.c_str()) != 0) return FALSE;
-    // The rename itself must reach the disk too, or a crash could bring back the old file.
-    int dir = open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return TRUE;
+    return files::ReplaceByRename(source, target) == Error::None;
 }

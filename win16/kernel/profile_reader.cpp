@@ -1,13 +1,9 @@
 // Reads profile files the way Windows does: [section] lines, key=value lines,
 // ';' comment lines, names matched without regard to case, first entry wins.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "win16/host/files.h"
 #include "win16/kernel/profile_reader.h"
 
 namespace {
@@ -99,32 +95,24 @@ private:
 
 bool UsableNames(LPCSTR section, LPCSTR key) { return section != nullptr && key != nullptr && *key != '\0'; }
 
-// Only a regular file is read: a directory or a FIFO under the name reads as
-// a missing file instead of failing or hanging.
-std::FILE* OpenRegularFile(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return nullptr;
-    struct stat status;
-    std::FILE* file = nullptr;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(fd, "rb");
-    if (file == nullptr) close(fd);
-    return file;
-}
-
 }  // namespace
 
 namespace kernel {
 
 bool FindProfileEntry(const std::string& path, LPCSTR section, LPCSTR key, std::string* value) {
     if (!UsableNames(section, key)) return false;
-    std::FILE* file = OpenRegularFile(path);
-    if (file == nullptr) return false;
+    // Only a regular file is read: a directory or a FIFO under the name
+    // reads as a missing file instead of failing or hanging.
+    host::files::Handle file = host::files::NoHandle;
+    if (host::files::OpenExisting(path, host::files::Access::Read, &file) != host::files::Error::None) return false;
     LineScanner scanner(section, key, value);
     char chunk[4096];
-    size_t got;
+    int64_t got;
     bool found = false;
-    while (!found && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) found = scanner.Feed({chunk, got});
-    std::fclose(file);
+    while (!found && (got = host::files::Read(file, chunk, sizeof chunk)) > 0) {
+        found = scanner.Feed({chunk, static_cast<size_t>(got)});
+    }
+    host::files::Close(file);
     return scanner.Finish();
 }
 

@@ -1,45 +1,24 @@
 // The Windows directory: where WIN.INI and the saver's own settings live.
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdlib>
+// A saver that only runs, or a dialog closed without saving, leaves nothing
+// in the user's home: the directory is made when a file is first written.
 #include <cstring>
 #include <string>
 
+#include "win16/host/files.h"
+#include "win16/host/places.h"
 #include "win16/kernel/host_paths.h"
 #include "win16/kernel/kernel.h"
 
 namespace {
 
-std::string FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
+using host::files::Kind;
 
-std::string ChosenDirectory() {
-    std::string dir = FromEnvironment("TINDO_WINDIR");
-    if (!dir.empty()) return dir;
-    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-    dir = FromEnvironment("XDG_CONFIG_HOME");
-    if (!dir.empty() && dir[0] == '/') return dir + "/tindo";
-    dir = FromEnvironment("HOME");
-    if (!dir.empty()) return dir + "/.config/tindo";
-    return std::string();
-}
-
-bool IsDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// Like mkdir -p with mode 0700 for every directory it makes.
+// Like mkdir -p, each directory made for the owner only.
 bool MakeDirectories(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        std::string part = path.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
-    }
-    return IsDirectory(path);
+    if (host::files::KindOf(path) == Kind::Directory) return true;
+    const std::string parent = host::places::Parent(path);
+    if (parent != path && parent != "." && !MakeDirectories(parent)) return false;
+    return host::files::MakeDirectory(path) == host::files::Error::None;
 }
 
 }  // namespace
@@ -47,12 +26,24 @@ bool MakeDirectories(const std::string& path) {
 namespace kernel {
 
 bool WindowsDirectoryPath(std::string* path) {
-    std::string dir = ChosenDirectory();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (dir.empty()) return false;
-    if (!IsDirectory(dir) && !MakeDirectories(dir)) return false;
-    *path = dir;
-    return true;
+    *path = host::places::WindowsDirectory();
+    if (path->empty()) return false;
+    // It can be had when it is a directory, or could be made as one: the
+    // nearest of its parents that is there is a directory.
+    std::string there = *path;
+    for (std::string up = host::places::Parent(there);
+         host::files::KindOf(there) == Kind::Missing && up != there && up != "."; up = host::places::Parent(there)) {
+        there = up;
+    }
+    const Kind kind = host::files::KindOf(there);
+    return kind == Kind::Directory || kind == Kind::Missing;
+}
+
+bool PrepareDirectoryFor(const std::string& path) {
+    std::string dir;
+    const std::string parent = host::places::Parent(path);
+    if (!WindowsDirectoryPath(&dir) || parent != dir) return true;
+    return MakeDirectories(dir);
 }
 
 }  // namespace kernel

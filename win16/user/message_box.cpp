@@ -1,11 +1,13 @@
 // MessageBox: a modal box with the caption, the text wrapped, the error
 // icon when asked for and an OK button, centred on the screen above every
-// other window. Without a display, one line on standard error instead.
+// other window. Without a display, the system's notice instead: one line on
+// standard error.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "win16/host/host.h"
+#include "win16/host/user_notice.h"
+#include "win16/kernel/code_page.h"
 #include "win16/user/dialog_internal.h"
 #include "win16/user/dialog_layout.h"
 #include "win16/user/modal.h"
@@ -16,11 +18,8 @@ using namespace dialogs;
 
 constexpr int16_t kIconSide = 32;
 
-int16_t WriteToStandardError(LPCSTR text, LPCSTR caption) {
-    const size_t length = std::strlen(text);
-    const bool endsLine = length > 0 && text[length - 1] == '\n';
-    std::fprintf(stderr, "%s: %s%s", caption, text, endsLine ? "" : "\n");
-    std::fflush(stderr);
+int16_t NoticeInstead(LPCSTR text, LPCSTR caption) {
+    host::NoticeToUser(kernel::AnsiToUtf8(caption).c_str(), kernel::AnsiToUtf8(text).c_str());
     return IDOK;
 }
 
@@ -43,10 +42,10 @@ void AddItem(Dialog& dialog, const char* className, const char* text, DWORD styl
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     const char* body = text ? text : "";
     const char* title = caption ? caption : "Error";
-    // Without a display the line on standard error is the box; the host
+    // Without a display the notice is the box; the host
     // hears only of boxes that open (the SDL host writes those out too).
     if (!host::Current().Connect()) {
-        return WriteToStandardError(body, title);
+        return NoticeInstead(body, title);
     }
     host::Current().MessageShown(title, body);
     RegisterDialogClasses();
@@ -90,7 +89,7 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
         if (ownerWasEnabled) {
             EnableWindow(owner, TRUE);
         }
-        return WriteToStandardError(body, title);
+        return NoticeInstead(body, title);
     }
     RECT outer;
     GetWindowRect(window, &outer);

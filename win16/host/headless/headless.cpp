@@ -1,8 +1,9 @@
 #include "win16/host/headless/headless.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+
+#include "win16/host/civil_time.h"
 
 namespace host {
 
@@ -14,38 +15,6 @@ constexpr std::time_t kDefaultTime = 1797768000;
 // The virtual clock wraps like the real one after 49 days: times are
 // compared by their distance, never by size. True when a is b or later.
 bool NotBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) >= 0; }
-
-// The virtual clock reads as civil time with no zone and no summer time, by
-// the calendar's own arithmetic, so it reads the same on every system.
-std::time_t SecondsOf(const std::tm& time) {
-    using namespace std::chrono;
-    // As with timegm, a field out of its range carries into the next larger one.
-    const long months = (time.tm_year + 1900L) * 12 + time.tm_mon;
-    const long year = months >= 0 ? months / 12 : (months - 11) / 12;
-    const auto monthOfYear = month(static_cast<unsigned>(months - year * 12 + 1));
-    const sys_days first = std::chrono::year(static_cast<int>(year)) / monthOfYear / 1;
-    const sys_seconds at =
-        first + days(time.tm_mday - 1) + hours(time.tm_hour) + minutes(time.tm_min) + seconds(time.tm_sec);
-    return static_cast<std::time_t>(at.time_since_epoch().count());
-}
-
-std::tm CivilTimeOf(std::time_t t) {
-    using namespace std::chrono;
-    const sys_seconds at{seconds(t)};
-    const sys_days day = floor<days>(at);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> clock{at - day};
-    std::tm out{};
-    out.tm_year = static_cast<int>(date.year()) - 1900;
-    out.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    out.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    out.tm_hour = static_cast<int>(clock.hours().count());
-    out.tm_min = static_cast<int>(clock.minutes().count());
-    out.tm_sec = static_cast<int>(clock.seconds().count());
-    out.tm_wday = static_cast<int>(weekday{day}.c_encoding());
-    out.tm_yday = static_cast<int>((day - sys_days{date.year() / January / 1}).count());
-    return out;
-}
 
 Event MakeEvent(EventType type) {
     Event e{};
@@ -63,7 +32,7 @@ void HeadlessHost::SetScreenSize(int width, int height) {
 }
 
 void HeadlessHost::SetLocalTime(const std::tm& time) {
-    timeBase_ = SecondsOf(time);
+    timeBase_ = static_cast<std::time_t>(civil_time::UtcSeconds(time));
     timeBaseMs_ = now_;
 }
 
@@ -253,7 +222,7 @@ bool HeadlessHost::WaitEvent(Event* event, uint32_t deadlineMs) {
 
 void HeadlessHost::LocalTime(std::tm* out) {
     std::time_t t = timeBase_ + static_cast<std::time_t>((now_ - timeBaseMs_) / 1000);
-    *out = CivilTimeOf(t);
+    civil_time::UtcDate(t, out);
 }
 
 void HeadlessHost::PointerPosition(int* x, int* y) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "win16/host/civil_time.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
 
@@ -33,10 +34,7 @@ SdlHostObject::SdlHostObject() {
 
 uint32_t SdlHostObject::Now() { return static_cast<uint32_t>(SDL_GetTicks64()); }
 
-void SdlHostObject::LocalTime(std::tm* out) {
-    std::time_t now = std::time(nullptr);
-    localtime_r(&now, out);
-}
+void SdlHostObject::LocalTime(std::tm* out) { host::civil_time::LocalNow(out); }
 
 void SdlHostObject::MessageShown(const char* caption, const char* text) {
     std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
