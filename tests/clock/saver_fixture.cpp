@@ -106,7 +106,7 @@ void SaverTest::SetTime(int hour, int minute, int second) {
 }
 
 void SaverTest::Start(const std::string& settings, int hour, int minute, int second) {
-    std::ofstream(dir + "/tindo.ini") << "[Main]\r\nInstallDir=P:\r\n" << settings;
+    std::ofstream(dir + "/tindo.ini", std::ios::binary) << "[Main]\r\nInstallDir=P:\r\n" << settings;
     SetTime(hour, minute, second);
     char line[] = "/s";
     ASSERT_TRUE(StartUp(HINSTANCE(1), HINSTANCE(), SW_SHOWNORMAL, line));

@@ -165,7 +165,7 @@ TEST_F(SoakTest, HoursOfFramesAlarmsAndWrongPasswordsHoldNoMoreThanTheFirstMinut
     const int hours = SoakHours();
     char password[32] = "secret";
     ScramblePassword(password);
-    std::ofstream(dir + "/tindo.ini") << "[Main]\r\nInstallDir = P:\\\r\nMoveClock = 1\r\nAlarmOn = 1\r\n"
+    std::ofstream(dir + "/tindo.ini", std::ios::binary) << "[Main]\r\nInstallDir = P:\\\r\nMoveClock = 1\r\nAlarmOn = 1\r\n"
                                       << "PasswordOn = 1\r\nPassword = " << password << "\r\n";
     // Every hour begins with its alarm minute, at :59.
     std::tm start{};
