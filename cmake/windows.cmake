@@ -24,13 +24,18 @@ set(host_byproducts "")
 foreach(program ${TINDO_HOST_PROGRAMS})
     list(APPEND host_byproducts ${host_dir}/src/resources/${program})
 endforeach()
-list(JOIN TINDO_HOST_PROGRAMS " " host_targets)
+# Under make, the host build takes its share of the jobs of this one.
+if(CMAKE_GENERATOR MATCHES "Make")
+    set(host_build "$(MAKE)" ${TINDO_HOST_PROGRAMS})
+else()
+    set(host_build ${CMAKE_COMMAND} --build ${host_dir} --target ${TINDO_HOST_PROGRAMS})
+endif()
 ExternalProject_Add(host_programs
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${host_dir}
     CMAKE_ARGS -DTINDO_TESTS=OFF -DTINDO_BENCH=OFF
                -DCMAKE_C_COMPILER=cc -DCMAKE_CXX_COMPILER=c++
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target ${TINDO_HOST_PROGRAMS}
+    BUILD_COMMAND ${host_build}
     BUILD_BYPRODUCTS ${host_byproducts}
     INSTALL_COMMAND ""
     BUILD_ALWAYS TRUE)
