@@ -13,6 +13,7 @@ if(TINDO_TESTS AND TINDO_GOOGLETEST_SOURCES)
 elseif(TINDO_TESTS)
     message(STATUS "GoogleTest sources not found: the headless test suites are left out (install googletest)")
 endif()
+# The benchmarks measure the Linux program, beside its peers on an X server.
 set(TINDO_BENCH OFF)
 
 # The build machine's own build of the generators, from the same sources,
