@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/portable.h"
+
 namespace {
 
 class PrivateHome {

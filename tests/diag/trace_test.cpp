@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "tests/case_name.h"
 #include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/image/picture_fixture.h"
+#include "tests/portable.h"
 
 namespace {
 

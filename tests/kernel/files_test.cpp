@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/windows.h"
 
 namespace {
@@ -149,14 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
     [](const auto& info) { return CaseName(info.param.what); });
 
-TEST_F(FilesTest, OnlyRegularFilesOpen) {
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-    EXPECT_EQ(Open(dir / "fifo", OF_READ), HFILE_ERROR) << "and does not wait for a writer";
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_EQ(Open("/dev/null", OF_WRITE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-}
-
 // A link under a name is read through, never written through: a file left
 // as a link where the program writes cannot make it write elsewhere.
 TEST_F(FilesTest, ALinkIsReadThroughButNeverWrittenThrough) {
@@ -192,27 +184,6 @@ TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
     HFILE file = Open(dir / "ro", OF_READ);
     EXPECT_NE(file, HFILE_ERROR) << "but read";
     _lclose(file);
-}
-
-// A directory without its write bit: its files can be read and written in
-// place, but nothing can be created, deleted or renamed in it.
-TEST_F(FilesTest, AReadOnlyDirectoryTakesNoNewName) {
-    OwnerPermissions permissions;
-    WriteWholeFile(dir / "kept", "x");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(Open(dir / "new", OF_CREATE | OF_WRITE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_EQ(Open(dir / "kept", OF_DELETE), HFILE_ERROR);
-    EXPECT_EQ(info.nErrCode, 5u);
-    EXPECT_FALSE(MoveFileReplace((dir / "kept").c_str(), (dir / "moved").c_str()));
-    HFILE file = Open(dir / "kept", OF_WRITE);
-    ASSERT_NE(file, HFILE_ERROR);
-    EXPECT_EQ(_lwrite(file, "y", 1), 1u);
-    EXPECT_EQ(_lclose(file), 0);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(ReadWholeFile(dir / "kept"), "y");
-    EXPECT_FALSE(std::filesystem::exists(dir / "new"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "moved"));
 }
 
 // Writes stop where the disk is full; what fitted is in the file.

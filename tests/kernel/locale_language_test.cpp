@@ -7,6 +7,7 @@
 
 #include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/windows.h"
 
 namespace {

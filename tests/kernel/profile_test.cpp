@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
 #include "tests/case_name.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/kernel/profile_reader.h"
 #include "win16/windows.h"
 
@@ -90,11 +90,6 @@ TEST_F(ProfileTest, MissingFileGivesTheDefault) { EXPECT_EQ(Read("Main", "Key"),
 
 TEST_F(ProfileTest, AFileThatIsADirectoryReadsAsMissing) {
     std::filesystem::create_directory(windir / "test.ini");
-    EXPECT_EQ(Read("Main", "Key"), "DEF");
-}
-
-TEST_F(ProfileTest, AFifoReadsAsMissingWithoutWaiting) {
-    ASSERT_EQ(mkfifo((windir / "test.ini").c_str(), 0600), 0);
     EXPECT_EQ(Read("Main", "Key"), "DEF");
 }
 

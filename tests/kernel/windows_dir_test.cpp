@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/windows.h"
 
 namespace {

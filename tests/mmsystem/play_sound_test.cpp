@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/portable.h"
 #include "win16/host/headless/headless.h"
 #include "win16/kernel/builtin.h"
 #include "win16/windows.h"

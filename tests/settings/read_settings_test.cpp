@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/case_name.h"
+#include "tests/portable.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "src/settings/settings.h"
 #include "tests/diag/recorded_boxes.h"
 #include "tests/kernel/scratch.h"
+#include "tests/portable.h"
 #include "win16/kernel/builtin.h"
 
 class SettingsTest : public ::testing::Test {

@@ -1,72 +1,11 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "tests/settings/settings_fixture.h"
+#include "tests/settings/write_settings_fixture.h"
 
 namespace {
-
-const char* const NoWindowsDirectory = "Tindo Clock Screensaver: I can't find your Windows directory!\n";
-const char* const CannotSave = "Tindo Clock Screensaver: I can't save your settings!\n";
-const char* const OldFile = "[Main]\r\nAlarmMins = 42\r\n[Other]\r\nKeep = me\r\n";
-
-void FillSettings() {
-    std::strcpy(Settings.InstallDir, "c:\\ssaver");
-    std::strcpy(Settings.Language, "eng");
-    std::strcpy(Settings.Password, "dhjkel");
-    Settings.Sound = 65535;
-    Settings.FrequencyTest = -162;
-    Settings.DebugFlag = 7;
-    Settings.PasswordOn = 7;
-    Settings.AlarmHrs = 11;
-    Settings.AlarmMins = -5;
-    Settings.AlarmOn = 7;
-    Settings.MoveClock = -1;
-    Settings.SoundOff = 1;
-    Settings.KeysPermitted = 0;
-}
-
-const char* const FilledFile =
-    "[Main]\r\n"
-    "InstallDir = c:\\ssaver\r\n"
-    "Language = eng\r\n"
-    "Sound = 65535\r\n"
-    "FrequencyTest = -162\r\n"
-    "DebugFlag = 1\r\n"
-    "PasswordOn = 1\r\n"
-    "Password = dhjkel\r\n"
-    "AlarmHrs = 11\r\n"
-    "AlarmMins = -5\r\n"
-    "AlarmOn = 7\r\n"
-    "MoveClock = -1\r\n"
-    "SoundOff = 1\r\n"
-    "KeysPermitted = 0\r\n";
-
-class WriteSettingsTest : public SettingsTest {
-protected:
-    void SetUp() override {
-        SettingsTest::SetUp();
-        FillSettings();
-    }
-    // The failure must leave the old file byte for byte, no temporary behind
-    // and the record as it was.
-    void ExpectNothingChanged(const std::string& said, const char* message) {
-        EXPECT_EQ(said, message);
-        EXPECT_EQ(Ini(), OldFile);
-        EXPECT_FALSE(std::filesystem::exists(windir / "tindo.ini.new"));
-        SettingsRecord expected;
-        std::memset(&expected, 0x5A, sizeof expected);
-        expected.LanguageIndex = 0;
-        std::swap(expected, Settings);
-        FillSettings();
-        std::swap(expected, Settings);
-        EXPECT_EQ(std::memcmp(&expected, &Settings, sizeof Settings), 0);
-    }
-};
 
 TEST_F(WriteSettingsTest, WritesExactlyTheFourteenLines) {
     WriteIni(OldFile);
@@ -215,15 +154,6 @@ TEST_F(WriteSettingsTest, ANewFileThatCannotBeCreatedIsMessage100) {
     ExpectNothingChanged(said, CannotSave);
 }
 
-TEST_F(WriteSettingsTest, AReadOnlyWindowsDirectoryIsMessage100) {
-    OwnerPermissions permissions;
-    WriteIni(OldFile);
-    std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    std::string said = Write();
-    std::filesystem::permissions(windir.path(), std::filesystem::perms::owner_all);
-    ExpectNothingChanged(said, CannotSave);
-}
-
 // The disk full from the first byte or part-way through the lines.
 TEST_F(WriteSettingsTest, AFullDiskIsMessage100) {
     for (int64_t room : {int64_t(0), int64_t(1), int64_t(100), int64_t(std::strlen(FilledFile)) - 1}) {
@@ -236,21 +166,6 @@ TEST_F(WriteSettingsTest, AFullDiskIsMessage100) {
         }
         ExpectNothingChanged(said, CannotSave);
     }
-}
-
-// A file size limit makes the writes fail part-way, whoever runs the test.
-TEST_F(WriteSettingsTest, AWriteThatFailsPartWayIsMessage100) {
-    WriteIni(OldFile);
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 100;
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string said = Write();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, SIG_DFL);
-    ExpectNothingChanged(said, CannotSave);
 }
 
 }  // namespace

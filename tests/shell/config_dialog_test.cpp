@@ -8,6 +8,7 @@
 #include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "tests/case_name.h"
+#include "tests/portable.h"
 #include "tests/shell/shell_fixture.h"
 #include "win16/kernel/builtin.h"
 
@@ -16,7 +17,7 @@ namespace {
 class ConfigTest : public ShellTest {
 protected:
     std::string ReadIni() {
-        std::ifstream in(windowsDir + "/tindo.ini");
+        std::ifstream in(windowsDir + "/tindo.ini", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();

@@ -41,6 +41,45 @@ TEST(HeadlessHostTest, LocalTimeAdvancesWithTheVirtualClock) {
     EXPECT_EQ(millisecond, 500);
 }
 
+// The calendar's edges, one second after the time set: fields as a caller
+// gives them, and as the clock reads them (weekday 0 is Sunday).
+TEST(HeadlessHostTest, TheVirtualClockKeepsTheCalendar) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        int readYear, readMonth, readDay, readWeekday, readYearDay;
+    } cases[] = {
+        {2024, 1, 28, 23, 59, 59, 2024, 1, 29, 4, 59},   // a leap day
+        {2100, 1, 28, 23, 59, 59, 2100, 2, 1, 1, 59},    // a century is no leap year
+        {2000, 1, 28, 23, 59, 59, 2000, 1, 29, 2, 59},   // but every fourth is
+        {2026, 11, 31, 23, 59, 59, 2027, 0, 1, 5, 0},    // new year
+        {2026, 11, 32, 0, 0, -1, 2027, 0, 1, 5, 0},      // fields out of range carry
+        {1969, 11, 31, 23, 59, 59, 1970, 0, 1, 4, 0},    // the epoch
+    };
+    for (const Case& c : cases) {
+        host::HeadlessHost h;
+        std::tm set{};
+        set.tm_year = c.year - 1900;
+        set.tm_mon = c.month;
+        set.tm_mday = c.day;
+        set.tm_hour = c.hour;
+        set.tm_min = c.minute;
+        set.tm_sec = c.second;
+        h.SetLocalTime(set);
+        host::Event e;
+        h.WaitEvent(&e, 1000);
+        std::tm now;
+        h.LocalTime(&now);
+        EXPECT_EQ(now.tm_year, c.readYear - 1900) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_mon, c.readMonth) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_mday, c.readDay) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_hour, 0) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_min, 0) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_sec, 0) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_wday, c.readWeekday) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(now.tm_yday, c.readYearDay) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST(HeadlessHostTest, AMessageBoxIsAnsweredWithEnterUnlessToldOtherwise) {
     host::HeadlessHost h;
     h.MessageShown("Internal Error", "Out of Dirty Rectangle Space!!");
