@@ -68,7 +68,9 @@ TEST(HeadlessHostTest, TheVirtualClockKeepsTheCalendar) {
         host::Event e;
         h.WaitEvent(&e, 1000);
         std::tm now;
-        h.LocalTime(&now);
+        int millisecond = -1;
+        h.LocalTime(&now, &millisecond);
+        EXPECT_EQ(millisecond, 0) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(now.tm_year, c.readYear - 1900) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(now.tm_mon, c.readMonth) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(now.tm_mday, c.readDay) << c.year << "-" << c.month << "-" << c.day;
