@@ -29,7 +29,7 @@ wine_start() {
     e2e_start_x "$1"
     e2e_start_openbox
     wine_stop
-    mkdir -p "$(dirname "$WINEPREFIX")"
+    mkdir -p "$WINEPREFIX"
     if ! "$WINESERVER" -p10 </dev/null >"$E2E_TMP/wineboot.err" 2>&1 ||
         ! "$WINE" wineboot --init </dev/null >>"$E2E_TMP/wineboot.err" 2>&1; then
         e2e_note "skipped: Wine cannot start here: $(tail -n 3 "$E2E_TMP/wineboot.err" | tr '\n' ' ')"
