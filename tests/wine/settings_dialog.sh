@@ -1,0 +1,74 @@
+#!/bin/bash
+# tindo.scr /c: the settings dialog opens, OK saves tindo.ini in
+# %APPDATA%\Tindo of the Wine prefix, and the next /c shows what was saved;
+# /c:HWND opens it owned by that window of another process, centred on it.
+. "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
+
+ini="$WINE_APPDATA/Tindo/tindo.ini"
+
+# open_dialog NAME ARGUMENTS...: the dialog shown; its window in $dialog,
+# its place in $left $top.
+open_dialog() {
+    local name=$1
+    shift
+    wine_run "$name" "$TINDO_SCR" "$@"
+    dialog=$(e2e_wait_window "$E2E_LAST_PID" 20)
+    read -r left top _ _ < <(e2e_window_geometry "$dialog")
+    # Drawn once the OK button's frame and face are there.
+    local tries=50
+    until e2e_screenshot "$E2E_TMP/$name.png" &&
+        [ "$(e2e_pixel "$E2E_TMP/$name.png" $((left + 570)) $((top + 182)))" = 000000 ] &&
+        [ "$(e2e_pixel "$E2E_TMP/$name.png" $((left + 571)) $((top + 182)))" = FFFFFF ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$name: the dialog is not drawn"
+        sleep 0.1
+    done
+}
+
+# ticked NAME: 1 when the Alarm On box of the dialog's screenshot is ticked.
+ticked() {
+    convert "$E2E_TMP/$1.png" -crop "7x7+$((left + 142))+$((top + 85))" +repage -format '%[fx:mean < 0.9]' info:
+}
+
+wine_start 1024x768
+open_dialog first /c
+[ "$(ticked first)" = 0 ] || e2e_fail "a new dialog has the alarm on"
+# Alarm On ticked, 7 typed in the hours, OK (the default button).
+xdotool mousemove --sync $((left + 145)) $((top + 88)) click 1
+xdotool mousemove --sync $((left + 43)) $((top + 90)) click 1
+e2e_key End BackSpace 7 Return
+e2e_wait_exit "$E2E_LAST_PID" 5
+[ -f "$ini" ] || e2e_fail "OK saved no tindo.ini in $WINE_APPDATA/Tindo"
+tr -d '\r' <"$ini" | grep -qx 'AlarmOn = 1' || e2e_fail "the alarm was not saved on: $(cat "$ini")"
+tr -d '\r' <"$ini" | grep -qx 'AlarmHrs = 7' || e2e_fail "the hours were not saved: $(cat "$ini")"
+grep -q $'\r$' "$ini" || e2e_fail "tindo.ini has no CR LF line ends"
+e2e_note "OK saved $(tr -d '\r' <"$ini" | grep -E 'AlarmOn|AlarmHrs' | tr '\n' ' ')in %APPDATA%\\Tindo"
+
+open_dialog second /c
+[ "$(ticked second)" = 1 ] || e2e_fail "the second dialog does not show the alarm on"
+[ "$(convert "$E2E_TMP/second.png" -crop "30x14+$((left + 28))+$((top + 84))" +repage -format '%[fx:mean < 0.97]' info:)" = 1 ] ||
+    e2e_fail "the second dialog shows no hours"
+e2e_key Escape
+e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_note "the next /c shows what was saved"
+
+# Owned by a window of another process, and centred on it.
+wine_run owner "$PARENT_WINDOW" 900 560 "$E2E_TMP/stop"
+e2e_wait_line owner '^[0-9]+' 20
+owner=$(head -n 1 "$E2E_TMP/owner.out" | tr -d '\r')
+owner_x=$(e2e_wait_window "$E2E_LAST_PID" 20)
+open_dialog owned "/c:$owner"
+transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+[ "$((transient))" = "$((owner_x))" ] || e2e_fail "the dialog is not owned by window $owner ($owner_x): $transient"
+read -r ox oy ow oh < <(e2e_window_geometry "$owner_x")
+read -r _ _ dw dh < <(e2e_window_geometry "$dialog")
+centre_x=$((left + dw / 2 - ox - ow / 2))
+centre_y=$((top + dh / 2 - oy - oh / 2))
+[ "${centre_x#-}" -le 40 ] && [ "${centre_y#-}" -le 40 ] ||
+    e2e_fail "the dialog is $centre_x, $centre_y off the owner's centre"
+# The owner keeps the focus it had (openbox lets no other program take it);
+# the user clicks the dialog.
+xdotool windowactivate --sync "$dialog"
+e2e_key Escape
+e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_note "/c:$owner: owned by that window and centred on it"
