@@ -22,11 +22,14 @@ WINE_APPDATA="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming"
 wine_stop() { "$WINESERVER" -k >/dev/null 2>&1 || true; }
 trap 'wine_stop; e2e_cleanup' EXIT
 
-# wine_start WIDTHxHEIGHT: Xvfb of that size with openbox, and Wine ready on
+# wine_start WIDTHxHEIGHT [XEPHYR ARGUMENTS...]: Xvfb of that size (with
+# Xephyr in it when given its arguments) with openbox, and Wine ready on
 # it: the prefix made when missing, its wineserver started. Skips the test
 # when Wine cannot start.
 wine_start() {
     e2e_start_x "$1"
+    shift
+    [ "$#" = 0 ] || e2e_start_nested_x "$@"
     e2e_start_openbox
     wine_stop
     mkdir -p "$WINEPREFIX"
