@@ -4,12 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "src/diag/diag.h"
 #include "src/entry/saver_command.h"
 #include "src/resources/resources.h"
+#include "src/settings/password.h"
+#include "src/settings/settings.h"
 #include "src/shell/shell.h"
 #include "win16/host/host.h"
 #include "win16/host/win32/win32_host.h"
 #include "win16/wing/wing.h"
+
+namespace {
+
+// The Change Password dialog alone, as the system asks with /a: OK stores
+// the new password in tindo.ini, Cancel leaves the file as it was.
+int16_t ChangePasswordAlone() {
+    Instance = HINSTANCE(1);
+    ReadSettings();
+    if (DialogBox(Instance, "ChangePassDlg", HWND(), ChangePasswordProc) == 1) {
+        WriteSettings();
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string joined;
@@ -38,8 +56,6 @@ int main(int argc, char** argv) {
         break;
     case SaverCommand::Configure:
     case SaverCommand::ChangePassword:
-        // The password is changed in the settings dialog, which has the
-        // button for it.
         if (!line.windowBad && line.window != 0) {
             Win32HostOwnedBy(line.window);
         }
@@ -55,6 +71,9 @@ int main(int argc, char** argv) {
     }
     RegisterProgramResources();
     RegisterWinGModule();
+    if (line.command == SaverCommand::ChangePassword) {
+        return ChangePasswordAlone();
+    }
     int16_t exitCode = WinMain(HINSTANCE(1), HINSTANCE(), text.data(), SW_SHOWNORMAL);
     return *Win32HostSurfaceError() ? 1 : exitCode;
 }

@@ -1,7 +1,9 @@
 #!/bin/bash
 # tindo.scr /c: the settings dialog opens, OK saves tindo.ini in
 # %APPDATA%\Tindo of the Wine prefix, and the next /c shows what was saved;
-# /c:HWND opens it owned by that window of another process, centred on it.
+# /c:HWND opens it owned by that window of another process, centred on it;
+# /a HWND opens the Change Password dialog, whose OK stores the password
+# scrambled.
 . "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
 
 ini="$WINE_APPDATA/Tindo/tindo.ini"
@@ -72,3 +74,24 @@ xdotool windowactivate --sync "$dialog"
 e2e_key Escape
 e2e_wait_exit "$E2E_LAST_PID" 5
 e2e_note "/c:$owner: owned by that window and centred on it"
+
+# /a HWND: the new password typed twice, OK.
+wine_run password "$TINDO_SCR" /a "$owner"
+dialog=$(e2e_wait_window "$E2E_LAST_PID" 20)
+read -r left top _ _ < <(e2e_window_geometry "$dialog")
+xdotool windowactivate --sync "$dialog"
+xdotool mousemove --sync $((left + 115)) $((top + 33)) click 1
+xdotool type --delay 20 'open sesame'
+e2e_key Tab
+xdotool type --delay 20 'open sesame'
+e2e_key Return
+e2e_wait_exit "$E2E_LAST_PID" 5
+tr -d '\r' <"$ini" | grep -qx 'PasswordOn = 1' || e2e_fail "/a did not turn the password on: $(cat "$ini")"
+stored=$(tr -d '\r' <"$ini" | sed -n 's/^Password = //p')
+scramble=$TINDO_LINUX_BUILD/tests/e2e/scramble_password
+if [ -x "$scramble" ]; then
+    [ "$stored" = "$("$scramble" 'open sesame')" ] || e2e_fail "/a stored the password as '$stored'"
+fi
+[ -n "$stored" ] && [ "$stored" != 'open sesame' ] || e2e_fail "/a stored the password as '$stored'"
+e2e_note "/a $owner: the password stored scrambled, the alarm kept ($(tr -d '\r' <"$ini" | grep -c 'AlarmOn = 1') AlarmOn = 1)"
+touch "$E2E_TMP/stop"
