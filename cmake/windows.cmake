@@ -28,7 +28,7 @@ list(JOIN TINDO_HOST_PROGRAMS " " host_targets)
 ExternalProject_Add(host_programs
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${host_dir}
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTINDO_TESTS=OFF -DTINDO_BENCH=OFF
+    CMAKE_ARGS -DTINDO_TESTS=OFF -DTINDO_BENCH=OFF
                -DCMAKE_C_COMPILER=cc -DCMAKE_CXX_COMPILER=c++
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target ${TINDO_HOST_PROGRAMS}
     BUILD_BYPRODUCTS ${host_byproducts}

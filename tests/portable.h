@@ -11,7 +11,8 @@
 int setenv(const char* name, const char* value, int overwrite);
 int unsetenv(const char* name);
 char* mkdtemp(char* pattern);
-// Windows has no root that passes through permissions: never 0.
+// 0 where the process writes through a read-only file as root does (Wine
+// run by root), else 1.
 unsigned geteuid();
 #else
 #include <unistd.h>

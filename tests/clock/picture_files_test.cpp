@@ -45,9 +45,13 @@ protected:
     // one would show), and the normal pair is replaced too.
     void ChangeTheFiles() {
         namespace fs = std::filesystem;
-        fs::copy_file(dir + "/clock.bmp", dir + "/balarm.bmp", fs::copy_options::overwrite_existing);
+        // Removed first: copy_file as mingw builds it fails over an existing file,
+        // whatever its options.
+        fs::remove(dir + "/balarm.bmp");
+        fs::copy_file(dir + "/clock.bmp", dir + "/balarm.bmp");
         fs::remove(dir + "/clock2.bmp");
-        fs::copy_file(dir + "/clock.bmp", dir + "/b.bmp", fs::copy_options::overwrite_existing);
+        fs::remove(dir + "/b.bmp");
+        fs::copy_file(dir + "/clock.bmp", dir + "/b.bmp");
         fs::remove(dir + "/clock.bmp");
     }
 };
@@ -116,9 +120,9 @@ TEST_P(ColourNoteTest, APictureShownInColoursNotItsOwnIsNamedOnceAtStart) {
         EXPECT_EQ(said, "");
         return;
     }
-    EXPECT_EQ(said, "tindo: the picture file " + dir + "/" + c.named + " has other colours than the picture file " +
-                        dir + "/b.bmp; the screen takes all its colours from b.bmp, so " + c.named +
-                        " is shown in those\n");
+    const std::string in = dir + static_cast<char>(std::filesystem::path::preferred_separator);
+    EXPECT_EQ(said, "tindo: the picture file " + in + c.named + " has other colours than the picture file " + in +
+                        "b.bmp; the screen takes all its colours from b.bmp, so " + c.named + " is shown in those\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColourNoteTest, testing::ValuesIn(ColourCases), [](const auto& info) {

@@ -73,11 +73,10 @@ void WritePicture(const std::string& path, int width, int height, BYTE ground, B
 }  // namespace
 
 void SaverTest::SetUp() {
-    char pattern[] = "/tmp/tindo-clock-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "tindo-clock-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     setenv("TINDO_WINDIR", dir.c_str(), 1);
-    setenv("TINDO_DRIVE_P", dir.c_str(), 1);
     host::Install(&host);
     ResetToFreshProcess();
     ResetClockValues();
@@ -106,7 +105,7 @@ void SaverTest::SetTime(int hour, int minute, int second) {
 }
 
 void SaverTest::Start(const std::string& settings, int hour, int minute, int second) {
-    std::ofstream(dir + "/tindo.ini") << "[Main]\r\nInstallDir=P:\r\n" << settings;
+    std::ofstream(dir + "/tindo.ini", std::ios::binary) << "[Main]\r\nInstallDir=" << dir << "\r\n" << settings;
     SetTime(hour, minute, second);
     char line[] = "/s";
     ASSERT_TRUE(StartUp(HINSTANCE(1), HINSTANCE(), SW_SHOWNORMAL, line));

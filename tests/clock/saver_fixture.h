@@ -38,7 +38,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // tindo.ini's [Main] lines beyond InstallDir, then StartUp "/s" and the
+    // tindo.ini's [Main] lines beyond InstallDir, which is dir as the
+    // system writes it (a DOS path on both), then StartUp "/s" and the
     // first paint. The local time is set first.
     void Start(const std::string& settings, int hour, int minute, int second);
     // Draws one frame as a timer tick does, then lets 30 ms pass.

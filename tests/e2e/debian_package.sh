@@ -64,10 +64,13 @@ deb="$E2E_TMP/package/tindo_1.0.0_amd64.deb"
 # dpkg-shlibdeps computes the dependencies, with the versions the symbols
 # the program uses first appeared in.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libx11-6 libxrandr2 libxinerama1; do
+for library in libc6 libsdl2-2.0-0 libx11-6 libxrandr2 libxinerama1; do
     grep -qE "(^|, )$library( \(>= [^)]*\))?(,|$)" <<<"$depends" ||
         e2e_fail "the package does not depend on $library: $depends"
 done
+# The dialog text's glyphs are built in: no font library, and no font.
+! grep -qE 'libfreetype|libfontconfig' <<<"$depends" || e2e_fail "the package depends on a font library: $depends"
+[ -z "$(dpkg-deb --field "$deb" Recommends)" ] || e2e_fail "the package recommends $(dpkg-deb --field "$deb" Recommends)"
 grep -qE '^libc6 \(>= ' <<<"$depends" || e2e_fail "the dependencies are not dpkg-shlibdeps's: $depends"
 description=$(dpkg-deb --field "$deb" Description)
 [ "$(head -n 1 <<<"$description")" = "alarm-clock screen saver" ] || e2e_fail "the summary is not the first line"

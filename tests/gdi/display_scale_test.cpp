@@ -38,7 +38,7 @@ protected:
 
 TEST_P(DisplayScaleTest, TheSettingReachesTheHostBeforeTheScreenSize) {
     if (GetParam().winIni) {
-        std::ofstream(dir_ + "/win.ini") << GetParam().winIni;
+        std::ofstream(dir_ + "/win.ini", std::ios::binary) << GetParam().winIni;
     }
     host::HeadlessHost& host = FreshHeadlessHost();
     host.SetScreenSize(800, 600);

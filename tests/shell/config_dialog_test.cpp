@@ -16,7 +16,7 @@ namespace {
 class ConfigTest : public ShellTest {
 protected:
     std::string ReadIni() {
-        std::ifstream in(windowsDir + "/tindo.ini");
+        std::ifstream in(windowsDir + "/tindo.ini", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();

@@ -178,7 +178,7 @@ TEST_F(PasswordTest, ACancelledChangeKeepsThePasswordForTheFileToSwitchBackOn) {
         .Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, IDOK); });
     EXPECT_EQ(Start("/c"), 0);
     ASSERT_TRUE(driver.Done());
-    std::ifstream saved(windowsDir + "/tindo.ini");
+    std::ifstream saved(windowsDir + "/tindo.ini", std::ios::binary);
     std::string file((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     const std::string switchedOff = "PasswordOn = 0\r\n";
     size_t at = file.find(switchedOff);

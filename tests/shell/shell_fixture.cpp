@@ -47,7 +47,7 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::WriteProfile(const char* fileName, const std::string& lines) {
-    std::ofstream(windowsDir + "/" + fileName) << lines;
+    std::ofstream(windowsDir + "/" + fileName, std::ios::binary) << lines;
 }
 
 std::string ShellTest::Scrambled(const char* plain) {

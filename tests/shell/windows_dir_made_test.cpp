@@ -7,6 +7,7 @@
 #include <string>
 
 #include "src/shell/shell.h"
+#include "tests/portable.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

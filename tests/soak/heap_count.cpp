@@ -15,7 +15,10 @@
 #endif
 #endif
 
-#ifndef TINDO_SANITIZED
+// The calls pass on to glibc's allocator by its inner names. Where a
+// sanitizer's allocator stands in, or on Windows, whose C runtime has no
+// such names, the heap is not counted.
+#if !defined(TINDO_SANITIZED) && !defined(_WIN32)
 
 extern "C" void* __libc_malloc(size_t size);
 extern "C" void* __libc_calloc(size_t count, size_t size);

@@ -114,11 +114,10 @@ PromptAnswerer* PromptAnswerer::current_ = nullptr;
 class SoakTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tindo-soak-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tindo-soak-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         setenv("TINDO_WINDIR", dir.c_str(), 1);
-        setenv("TINDO_DRIVE_P", dir.c_str(), 1);
         host::Install(&host);
         ResetToFreshProcess();
         ResetClockValues();
@@ -165,8 +164,9 @@ TEST_F(SoakTest, HoursOfFramesAlarmsAndWrongPasswordsHoldNoMoreThanTheFirstMinut
     const int hours = SoakHours();
     char password[32] = "secret";
     ScramblePassword(password);
-    std::ofstream(dir + "/tindo.ini") << "[Main]\r\nInstallDir = P:\\\r\nMoveClock = 1\r\nAlarmOn = 1\r\n"
-                                      << "PasswordOn = 1\r\nPassword = " << password << "\r\n";
+    std::ofstream(dir + "/tindo.ini", std::ios::binary)
+        << "[Main]\r\nInstallDir = " << dir << "\r\nMoveClock = 1\r\nAlarmOn = 1\r\nPasswordOn = 1\r\nPassword = "
+        << password << "\r\n";
     // Every hour begins with its alarm minute, at :59.
     std::tm start{};
     start.tm_year = 126;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "win16/host/language.h"
+#include "win16/kernel/letter_case.h"
 
 namespace kernel {
 
@@ -19,15 +20,6 @@ struct LanguageName {
 constexpr LanguageName kLanguages[] = {
     {"en", "eng"}, {"fr", "fra"}, {"de", "deu"}, {"it", "ita"}, {"es", "esp"}, {"cy", "cym"},
 };
-
-bool SameLetters(const char* a, const char* b) {
-    for (; *a || *b; ++a, ++b) {
-        const char la = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char lb = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (la != lb) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

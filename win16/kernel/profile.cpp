@@ -1,10 +1,10 @@
 // GetProfileString and friends: WIN.INI and private profile files.
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "win16/kernel/host_paths.h"
 #include "win16/kernel/kernel.h"
+#include "win16/kernel/letter_case.h"
 #include "win16/kernel/locale_language.h"
 #include "win16/kernel/profile_reader.h"
 
@@ -48,7 +48,7 @@ int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, 
     std::string value;
     if (Lookup(section, key, fileName, &value)) return CopyCut(value.c_str(), buffer, size);
     // WIN.INI without a language of its own speaks the user's.
-    if (fileName && strcasecmp(fileName, WinIni) == 0 && kernel::IsLanguageEntry(section, key)) {
+    if (fileName && kernel::SameLetters(fileName, WinIni) && kernel::IsLanguageEntry(section, key)) {
         value = kernel::LocaleLanguageCode();
         if (!value.empty()) return CopyCut(value.c_str(), buffer, size);
     }

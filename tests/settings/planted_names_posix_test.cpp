@@ -1,7 +1,8 @@
 // Saving where another user can write the Windows directory: whatever they
 // left under tindo.ini.new (a link, a file of theirs, a directory) is never
 // written through; the settings are saved beside it or the save is refused
-// with the usual message, and what they pointed at stays as it was.
+// with the usual message, and what they pointed at stays as it was. Links
+// and another user's files are POSIX's; a Windows build leaves this out.
 #include <sys/stat.h>
 #include <unistd.h>
 
