@@ -184,25 +184,34 @@ void Win32HostObject::FollowDisplayChange() {
     std::vector<RECT> monitors = Monitors();
     const RECT& primary = monitors.front();
     LayBlankWindows(monitors);
+    following_ = true;
     SetWindowPos(window_, HWND_TOPMOST, primary.left, primary.top, Width(primary), Height(primary),
                  SWP_NOACTIVATE);
-    displayWidth_ = Width(primary);
-    displayHeight_ = Height(primary);
-    scaleChosen_ = false;
-    int width = 0;
-    int height = 0;
-    ScreenSize(&width, &height);
+    following_ = false;
+    SurfaceResized(Width(primary), Height(primary));
+}
+
+void Win32HostObject::SurfaceResized(int width, int height) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    if (width != framebuffer_.width || height != framebuffer_.height) {
-        SizeFramebuffer(width, height);
+    displayWidth_ = width;
+    displayHeight_ = height;
+    scaleChosen_ = false;
+    int framebufferWidth = 0;
+    int framebufferHeight = 0;
+    ScreenSize(&framebufferWidth, &framebufferHeight);
+    if (framebufferWidth <= 0 || framebufferHeight <= 0) {
+        return;
+    }
+    if (framebufferWidth != framebuffer_.width || framebufferHeight != framebuffer_.height) {
+        SizeFramebuffer(framebufferWidth, framebufferHeight);
     }
     InvalidateRect(window_, nullptr, FALSE);
     host::Event resized{};
     resized.type = host::EventType::Resized;
-    resized.width = width;
-    resized.height = height;
+    resized.width = framebufferWidth;
+    resized.height = framebufferHeight;
     Queue(resized);
 }
 

@@ -53,7 +53,15 @@ LRESULT Win32HostObject::Message(HWND window, UINT message, WPARAM wParam, LPARA
         HDC dc = BeginPaint(window, &paint);
         if (window == window_ && !pixels_.empty()) {
             // What the framebuffer holds is what the window shows: put it
-            // back at once, whatever the program repaints.
+            // back at once, whatever the program repaints; what it leaves
+            // uncovered is black.
+            const int up = Up();
+            const int shownWidth = Reducing() ? displayWidth_ : framebuffer_.width * up;
+            const int shownHeight = Reducing() ? displayHeight_ : framebuffer_.height * up;
+            const int saved = SaveDC(dc);
+            ExcludeClipRect(dc, 0, 0, shownWidth, shownHeight);
+            FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            RestoreDC(dc, saved);
             host::Rect all{0, 0, framebuffer_.width, framebuffer_.height};
             ShowRect(dc, all);
         } else {
@@ -153,6 +161,15 @@ LRESULT Win32HostObject::Message(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DISPLAYCHANGE:
         if (window == window_) {
             FollowDisplayChange();
+        }
+        return 0;
+    case WM_SIZE:
+        // A window that covers the screen is resized with it (by Wine, by a
+        // window manager), sometimes before the system tells of the new
+        // screen, sometimes without: its size is the screen's.
+        if (window == window_ && fullScreen_ && !parent_ && !following_ &&
+            (LOWORD(lParam) != displayWidth_ || HIWORD(lParam) != displayHeight_)) {
+            SurfaceResized(LOWORD(lParam), HIWORD(lParam));
         }
         return 0;
     case WM_QUERYENDSESSION:

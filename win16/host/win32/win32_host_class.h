@@ -81,9 +81,11 @@ private:
     void LayBlankWindows(const std::vector<RECT>& monitors);
     void CloseBlankWindows();
     // The desktop changed: the saver's window covers the primary monitor
-    // again, the black ones are laid anew, the framebuffer takes the new
-    // size and the Resized event is queued.
+    // again, the black ones are laid anew, and the surface takes its size.
     void FollowDisplayChange();
+    // The full-screen window is width x height now: the scale and the
+    // framebuffer follow it, and the Resized event is queued.
+    void SurfaceResized(int width, int height);
     void SizeFramebuffer(int width, int height);
     // Shows display rectangle d of the window from `pixels` (pitch in
     // pixels, its first pixel d's).
@@ -100,7 +102,8 @@ private:
     HWND owner_ = nullptr;   // the dialog's owner, not ours
     HWND window_ = nullptr;
     std::vector<HWND> blanks_;
-    bool closing_ = false;  // our own DestroyWindow, not the end of the run
+    bool closing_ = false;    // our own DestroyWindow, not the end of the run
+    bool following_ = false;  // our own SetWindowPos after a change of the screen
     bool fullScreen_ = false;
     bool pointerShown_ = true;
     HICON icon_ = nullptr;
