@@ -2,7 +2,8 @@
 # The alarm minute under Wine: with Wine's sound drivers turned off the
 # system has no waveOut device, and the screen turns yellow instead of
 # ringing; with Wine's sound going to a PulseAudio null sink, the beep
-# plays there, over and over, and the screen stays black.
+# plays there, over and over, and the screen stays black, until the sound
+# server goes: then the screen turns yellow.
 . "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
 YELLOW=FFD91B
 
@@ -58,6 +59,7 @@ export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 e2e_run pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1" \
     -L "module-null-sink sink_name=tindo"
+pulse=$E2E_LAST_PID
 tries=100
 until pactl list short sinks 2>/dev/null | grep -q tindo; do
     tries=$((tries - 1))
@@ -74,3 +76,9 @@ second=$(sound_heard second)
 [ "$second" -gt 1000 ] || e2e_fail "the beep did not go on ($second samples not silent)"
 [ "$(corner ringing)" = 000000 ] || e2e_fail "the screen is not black while the beep plays"
 e2e_note "through a null sink: the beep plays ($first, then $second samples of two seconds not silent), the screen stays black"
+
+# The device fails under the beep: yellow for the rest of the minute.
+kill -KILL "$pulse"
+wait_corner failed $YELLOW 8
+kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended when the sound device failed"
+e2e_note "the sound server gone: the screen turns yellow"

@@ -4,6 +4,14 @@
 
 namespace win32_host {
 
+namespace {
+
+// A device that plays nothing for this long has failed; its own buffering
+// holds well under a second.
+constexpr int32_t StallMs = 2000;
+
+}  // namespace
+
 int Win32HostObject::AudioDevices() { return static_cast<int>(waveOutGetNumDevs()); }
 
 bool Win32HostObject::Play(const host::PcmFormat& format, const void* samples, size_t bytes, bool loop) {
@@ -39,13 +47,34 @@ bool Win32HostObject::Play(const host::PcmFormat& format, const void* samples, s
         return false;
     }
     looping_ = loop;
+    playedBytes_ = 0;
+    playedAt_ = Now();
     soundEndsAt_ = Now() + static_cast<uint32_t>(uint64_t(header_.dwBufferLength) * 1000 / wave.nAvgBytesPerSec);
     return true;
 }
 
 // A loop that counts to four thousand million never ends by itself: its
-// buffer handed back means the device gave up on it.
-bool Win32HostObject::SoundFailed() { return waveOut_ && looping_ && (header_.dwFlags & WHDR_DONE) != 0; }
+// buffer handed back means the device gave up on it. A device whose output
+// has gone (its sound server ended) keeps the buffer but plays no further.
+bool Win32HostObject::SoundFailed() {
+    if (!waveOut_ || !looping_) {
+        return false;
+    }
+    if (header_.dwFlags & WHDR_DONE) {
+        return true;
+    }
+    MMTIME position{};
+    position.wType = TIME_BYTES;
+    const uint32_t now = Now();
+    if (waveOutGetPosition(waveOut_, &position, sizeof position) != MMSYSERR_NOERROR) {
+        return true;
+    }
+    if (position.wType == TIME_BYTES && position.u.cb != playedBytes_) {
+        playedBytes_ = position.u.cb;
+        playedAt_ = now;
+    }
+    return static_cast<int32_t>(now - playedAt_) > StallMs;
+}
 
 void Win32HostObject::FinishSound() {
     if (waveOut_ && !looping_) {

@@ -125,6 +125,8 @@ private:
     HWAVEOUT waveOut_ = nullptr;
     WAVEHDR header_{};
     bool looping_ = false;
+    DWORD playedBytes_ = 0;  // the device's position when last seen to move
+    uint32_t playedAt_ = 0;
     uint32_t soundEndsAt_ = 0;
 };
 
