@@ -18,7 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# Programs of the build run under Wine in a prefix of the build's own, so
+# that a ctest run by hand makes none in the user's home.
+# scripts/test-windows starts its wineserver first.
 find_program(TINDO_WINE NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(TINDO_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${TINDO_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+                                      WINEDLLOVERRIDES=mscoree,mshtml= ${TINDO_WINE})
 endif()

@@ -13,6 +13,7 @@ if(TINDO_TESTS AND TINDO_GOOGLETEST_SOURCES)
 elseif(TINDO_TESTS)
     message(STATUS "GoogleTest sources not found: the headless test suites are left out (install googletest)")
 endif()
+# The benchmarks measure the Linux program, beside its peers on an X server.
 set(TINDO_BENCH OFF)
 
 # The build machine's own build of the generators, from the same sources,
@@ -24,13 +25,18 @@ set(host_byproducts "")
 foreach(program ${TINDO_HOST_PROGRAMS})
     list(APPEND host_byproducts ${host_dir}/src/resources/${program})
 endforeach()
-list(JOIN TINDO_HOST_PROGRAMS " " host_targets)
+# Under make, the host build takes its share of the jobs of this one.
+if(CMAKE_GENERATOR MATCHES "Make")
+    set(host_build "$(MAKE)" ${TINDO_HOST_PROGRAMS})
+else()
+    set(host_build ${CMAKE_COMMAND} --build ${host_dir} --target ${TINDO_HOST_PROGRAMS})
+endif()
 ExternalProject_Add(host_programs
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${host_dir}
     CMAKE_ARGS -DTINDO_TESTS=OFF -DTINDO_BENCH=OFF
                -DCMAKE_C_COMPILER=cc -DCMAKE_CXX_COMPILER=c++
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target ${TINDO_HOST_PROGRAMS}
+    BUILD_COMMAND ${host_build}
     BUILD_BYPRODUCTS ${host_byproducts}
     INSTALL_COMMAND ""
     BUILD_ALWAYS TRUE)

@@ -1,8 +1,8 @@
 // Every test program runs in a home of its own, made before the first test
 // and removed after the last, so that no test reads or writes the files of
-// whoever runs the suite: the Windows directory, HOME, the XDG directories
-// and Windows's own places all point into it. A test that sets one of them
-// itself still falls back into this home when it unsets it again.
+// whoever runs the suite: the Windows directory, HOME and the XDG
+// directories all point into it. A test that sets one of them itself still
+// falls back into this home when it unsets it again.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -28,10 +28,6 @@ public:
         setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
         setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
         setenv("TINDO_WINDIR", (root_ + "/windows").c_str(), 1);
-        // Where Windows keeps a user's settings; POSIX reads none of these.
-        setenv("APPDATA", (root_ + "/appdata").c_str(), 1);
-        setenv("LOCALAPPDATA", (root_ + "/localappdata").c_str(), 1);
-        setenv("USERPROFILE", home.c_str(), 1);
     }
     ~PrivateHome() {
         if (root_.empty()) {

@@ -94,6 +94,12 @@ TEST_F(DialogTest, WithoutADisplayTheBoxIsALineOnStandardError) {
     EXPECT_EQ(MessageBox(HWND(), "cannot open log : 5\n", "Tindo", MB_ICONERROR), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tindo: cannot open log : 5\n");
     EXPECT_TRUE(Host().Messages().empty()) << "no box opened";
+
+    // The program's texts are Windows ANSI; the line speaks UTF-8.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBox(HWND(), "Je ne peux pas trouver \x93" "Fran\xE7" "ais\x94", "Pr\xE9" "f\xE9rences", MB_OK), IDOK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Pr\xC3\xA9" "f\xC3\xA9rences: Je ne peux pas trouver \xE2\x80\x9C" "Fran\xC3\xA7" "ais\xE2\x80\x9D\n");
 }
 
 }  // namespace

@@ -148,6 +148,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"delete a missing file", "missing", OF_DELETE, 2}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A link under a name is read through, never written through: a file left
+// as a link where the program writes cannot make it write elsewhere.
+TEST_F(FilesTest, ALinkIsReadThroughButNeverWrittenThrough) {
+    WriteWholeFile(dir / "victim", "victim");
+    std::filesystem::create_symlink(dir / "victim", dir / "link");
+    for (UINT style : {UINT(OF_WRITE), UINT(OF_READWRITE)}) {
+        EXPECT_EQ(Open(dir / "link", style), HFILE_ERROR) << style;
+        EXPECT_EQ(info.nErrCode, 5u) << style;
+    }
+    HFILE file = Open(dir / "link", OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    char buffer[8] = {};
+    EXPECT_EQ(_lread(file, buffer, 6), 6u);
+    EXPECT_STREQ(buffer, "victim");
+    _lclose(file);
+    file = Open(dir / "link", OF_CREATE | OF_WRITE);
+    ASSERT_NE(file, HFILE_ERROR) << "made fresh in the link's place";
+    _lwrite(file, "mine", 4);
+    _lclose(file);
+    EXPECT_EQ(ReadWholeFile(dir / "victim"), "victim");
+    EXPECT_EQ(ReadWholeFile(dir / "link"), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link"));
+}
+
 TEST_F(FilesTest, AReadOnlyFileCannotBeWritten) {
     OwnerPermissions permissions;
     WriteWholeFile(dir / "ro", "x");

@@ -16,25 +16,28 @@ class WindowsDirMadeTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        home = windowsDir + "/home";
+        missing = home + "/.config/tindo";
         setenv("TINDO_WINDIR", missing.c_str(), 1);
     }
     int16_t Run(const char* commandLine) {
         std::string line = commandLine;
         return WinMain(HINSTANCE(1), HINSTANCE(), line.data(), SW_SHOWNORMAL);
     }
-    const std::string missing = windowsDir + "/home/.config/tindo";
+    std::string home;     // inside the fixture's own directory
+    std::string missing;  // the Windows directory, not there yet
 };
 
 TEST_F(WindowsDirMadeTest, OnlyASaveMakesIt) {
     host.Key(500, 'A', 'a');
     EXPECT_EQ(Run("/s"), 0);
-    EXPECT_FALSE(std::filesystem::exists(windowsDir + "/home")) << "after the saver";
+    EXPECT_FALSE(std::filesystem::exists(home)) << "after the saver";
 
     DialogDriver cancelled(host);
     cancelled.Then("Configuration", [&](HWND) { host.Key(Now() + 1, VK_ESCAPE); });
     EXPECT_EQ(Run("/c"), 0);
     ASSERT_TRUE(cancelled.Done());
-    EXPECT_FALSE(std::filesystem::exists(windowsDir + "/home")) << "after a cancelled dialog";
+    EXPECT_FALSE(std::filesystem::exists(home)) << "after a cancelled dialog";
 
     DialogDriver saved(host);
     saved.Then("Configuration", [](HWND dialog) { DialogDriver::Command(dialog, IDOK); });

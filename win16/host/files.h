@@ -30,7 +30,9 @@ enum class Origin : uint8_t { Start, Current, End };
 enum class Kind : uint8_t { Missing, Directory, RegularFile, Other };
 
 // Opens an existing regular file. Anything else under the name (a
-// directory, a FIFO, a device) is AccessDenied, and opening never waits on it.
+// directory, a FIFO, a device) is AccessDenied, and opening never waits on
+// it. Opened for writing, a link under the name is not followed but
+// AccessDenied too, so nothing is ever written through a planted link.
 Error OpenExisting(const std::string& path, Access access, Handle* file);
 
 // Makes path a new, empty regular file that only its owner may read and

@@ -31,8 +31,9 @@ bool WindowsDirectoryPath(std::string* path) {
     // It can be had when it is a directory, or could be made as one: the
     // nearest of its parents that is there is a directory.
     std::string there = *path;
-    for (std::string up = host::places::Parent(there);
-         host::files::KindOf(there) == Kind::Missing && up != there && up != "."; up = host::places::Parent(there)) {
+    while (host::files::KindOf(there) == Kind::Missing) {
+        const std::string up = host::places::Parent(there);
+        if (up == there || up == ".") break;
         there = up;
     }
     const Kind kind = host::files::KindOf(there);

@@ -1,7 +1,7 @@
 // The build-time generator of the program's pictures, beep and icon, of
 // the desktop's icon file, and of the dialog text's glyphs: what its parts
-// share. Everything here runs on the
-// build machine and must give the same bytes on every run.
+// share. Everything here runs on the build machine and must give the same
+// bytes on every run.
 #pragma once
 
 #include <array>

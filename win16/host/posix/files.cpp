@@ -78,8 +78,9 @@ int Descriptor(Handle file) { return static_cast<int>(file); }
 
 Error OpenExisting(const std::string& path, Access access, Handle* file) {
     // Non-blocking for the open itself, so a FIFO under a file's name cannot hang us.
-    int fd = open(path.c_str(), OpenFlags(access) | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return FromErrno(errno, path);
+    const bool writes = access != Access::Read;
+    int fd = open(path.c_str(), OpenFlags(access) | O_CLOEXEC | O_NONBLOCK | (writes ? O_NOFOLLOW : 0));
+    if (fd < 0) return writes && errno == ELOOP ? Error::AccessDenied : FromErrno(errno, path);
     return KeepRegular(fd, file);
 }
 

@@ -65,11 +65,11 @@ DWORD DesiredAccess(Access access) {
 }
 
 // Only files on a disk are taken: a console, a pipe or a device under a
-// file's name (CON, NUL, COM1) is refused.
+// file's name (CON, NUL, COM1) is refused, and so is a link opened as itself.
 Error KeepDiskFile(HANDLE handle, Handle* file) {
     BY_HANDLE_FILE_INFORMATION information;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
         CloseHandle(handle);
         return Error::AccessDenied;
     }
@@ -80,8 +80,10 @@ Error KeepDiskFile(HANDLE handle, Handle* file) {
 }  // namespace
 
 Error OpenExisting(const std::string& path, Access access, Handle* file) {
-    HANDLE handle = CreateFileW(wide::FromUtf8(path).c_str(), DesiredAccess(access), ShareAll, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Opened for writing, a link is opened as itself, and so refused.
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (access == Access::Read ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    HANDLE handle =
+        CreateFileW(wide::FromUtf8(path).c_str(), DesiredAccess(access), ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return LastError();
     return KeepDiskFile(handle, file);
 }

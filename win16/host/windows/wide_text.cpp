@@ -6,6 +6,10 @@ namespace host::wide {
 
 namespace {
 
+// The stand-in's own texts (what a user types into the dialog) are in
+// Windows ANSI, code page 1252, whatever the system's code page is.
+constexpr UINT AnsiCodePage = 1252;
+
 std::wstring Convert(UINT codePage, DWORD flags, const std::string& text) {
     const int size = static_cast<int>(text.size());
     const int length = MultiByteToWideChar(codePage, flags, text.data(), size, nullptr, 0);
@@ -20,7 +24,7 @@ std::wstring Convert(UINT codePage, DWORD flags, const std::string& text) {
 std::wstring FromUtf8(const std::string& text) {
     if (text.empty()) return std::wstring();
     std::wstring wide = Convert(CP_UTF8, MB_ERR_INVALID_CHARS, text);
-    return wide.empty() ? Convert(CP_ACP, 0, text) : wide;
+    return wide.empty() ? Convert(AnsiCodePage, 0, text) : wide;
 }
 
 std::string ToUtf8(const std::wstring& text) {

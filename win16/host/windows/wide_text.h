@@ -5,8 +5,9 @@
 
 namespace host::wide {
 
-// UTF-8 as UTF-16. Bytes that are no UTF-8 (ANSI text from an old
-// tindo.ini) are read in the ANSI code page instead.
+// UTF-8 as UTF-16. Bytes that are no UTF-8 (an installation directory
+// typed into the dialog, in the program's code page 1252) are read in
+// that code page instead.
 std::wstring FromUtf8(const std::string& text);
 std::string ToUtf8(const std::wstring& text);
 

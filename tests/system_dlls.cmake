@@ -1,0 +1,33 @@
+# Fails unless every program named in PROGRAMS (a |-separated list) imports
+# only DLLs that every 64-bit Windows has, so that it runs where it is
+# copied: the C and C++ runtimes and the threads are linked in statically.
+#   cmake -DOBJDUMP=... -DPROGRAMS=a.exe|b.exe -P system_dlls.cmake
+cmake_minimum_required(VERSION 3.20)
+set(system_dlls advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
+                oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll)
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+set(failed FALSE)
+foreach(program ${programs})
+    execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(SEND_ERROR "${program}: objdump failed (${status})")
+        set(failed TRUE)
+        continue()
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+    if(NOT imports)
+        message(SEND_ERROR "${program}: no imports found")
+        set(failed TRUE)
+    endif()
+    foreach(import ${imports})
+        string(REPLACE "DLL Name: " "" dll "${import}")
+        string(TOLOWER "${dll}" dll)
+        if(NOT dll IN_LIST system_dlls)
+            message(SEND_ERROR "${program} imports ${dll}, which Windows does not have")
+            set(failed TRUE)
+        endif()
+    endforeach()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "a program needs more than Windows's own DLLs")
+endif()
