@@ -1,8 +1,8 @@
 #!/bin/bash
 # tindo.scr /p HWND and /p:HWND: the saver runs as a child of that window
-# of another process, opens no window of its own and takes no focus, and
-# ends when the window is destroyed; a handle that is no window ends it at
-# once. (Wine shows no pixels of a child of another process's window; the
+# of another process, covering its client area as it is resized, opens no
+# window of its own and takes no focus, and ends when the window is
+# destroyed; a handle that is no window ends it at once. (Wine shows no pixels of a child of another process's window; the
 # preview's picture is the headless suite's to check.)
 . "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
 
@@ -20,7 +20,7 @@ for form in "/p " "/p:" "-P "; do
     pid=$E2E_LAST_PID
     # Running, once its window is a child of the parent's.
     tries=100
-    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx 'TindoSurface'; do
+    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx 'TindoSurface 320 240'; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || e2e_fail "$form$handle: no preview window in the parent"
         kill -0 "$pid" 2>/dev/null || e2e_fail "$form$handle: the saver ended"
@@ -29,10 +29,17 @@ for form in "/p " "/p:" "-P "; do
     [ -z "$(e2e_windows "$pid")" ] || e2e_fail "$form$handle: the preview opened a window of its own"
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
     [ "$((active))" = "$((parent_x))" ] || e2e_fail "$form$handle: the preview took the focus"
+    xdotool windowsize --sync "$parent_x" 400 300
+    tries=100
+    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx 'TindoSurface 400 300'; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$form$handle: the preview did not follow its parent to 400 x 300"
+        sleep 0.1
+    done
     touch "$E2E_TMP/stop"
     e2e_wait_exit "$pid" 5
     e2e_wait_exit "$parent_pid" 5
-    e2e_note "$form$handle: a child of the window, no focus taken, ended with its parent"
+    e2e_note "$form$handle: a child of the window following its size, no focus taken, ended with its parent"
 done
 
 for handle in 12345 18446744073709551616 nonsense; do

@@ -1,5 +1,6 @@
-// window_tree HWND: prints the class name of each child window of HWND,
-// one a line, whichever process owns them.
+// window_tree HWND: prints the class name and the size of each child
+// window of HWND ("CLASS WIDTH HEIGHT"), one a line, whichever process owns
+// them.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,8 +10,9 @@ namespace {
 
 BOOL CALLBACK PrintClass(HWND window, LPARAM) {
     char name[256];
-    if (GetClassNameA(window, name, sizeof name) > 0) {
-        std::puts(name);
+    RECT r{};
+    if (GetClassNameA(window, name, sizeof name) > 0 && GetClientRect(window, &r)) {
+        std::printf("%s %ld %ld\n", name, r.right - r.left, r.bottom - r.top);
     }
     return TRUE;
 }

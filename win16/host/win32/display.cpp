@@ -191,6 +191,19 @@ void Win32HostObject::FollowDisplayChange() {
     SurfaceResized(Width(primary), Height(primary));
 }
 
+// A preview's dialog resized its window: ours takes the new client area.
+void Win32HostObject::FollowParentSize() {
+    RECT client{};
+    if (!window_ || !GetClientRect(parent_, &client) || Width(client) <= 0 || Height(client) <= 0 ||
+        (Width(client) == displayWidth_ && Height(client) == displayHeight_)) {
+        return;
+    }
+    following_ = true;
+    MoveWindow(window_, 0, 0, Width(client), Height(client), FALSE);
+    following_ = false;
+    SurfaceResized(Width(client), Height(client));
+}
+
 void Win32HostObject::SurfaceResized(int width, int height) {
     if (width <= 0 || height <= 0) {
         return;

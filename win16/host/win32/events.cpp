@@ -207,6 +207,9 @@ bool Win32HostObject::WaitEvent(host::Event* event, uint32_t deadlineMs) {
             parent_ = nullptr;
             Queue(Plain(host::EventType::Quit));
         }
+        if (events_.empty() && parent_) {
+            FollowParentSize();
+        }
         if (!events_.empty()) {
             *event = events_.front();
             events_.pop_front();

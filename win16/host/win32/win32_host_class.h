@@ -83,6 +83,8 @@ private:
     // The desktop changed: the saver's window covers the primary monitor
     // again, the black ones are laid anew, and the surface takes its size.
     void FollowDisplayChange();
+    // A preview follows the size of its parent's client area.
+    void FollowParentSize();
     // The full-screen window is width x height now: the scale and the
     // framebuffer follow it, and the Resized event is queued.
     void SurfaceResized(int width, int height);
