@@ -1,5 +1,6 @@
 #!/bin/bash
-# tindo.scr /c: the settings dialog opens, OK saves tindo.ini in
+# tindo.scr /c: the settings dialog opens, the Linux program's pixel for
+# pixel inside its frame; OK saves tindo.ini in
 # %APPDATA%\Tindo of the Wine prefix, and the next /c shows what was saved;
 # /c:HWND opens it owned by that window of another process, centred on it;
 # /a HWND opens the Change Password dialog, whose OK stores the password
@@ -35,6 +36,28 @@ ticked() {
 wine_start 1024x768
 open_dialog first /c
 [ "$(ticked first)" = 0 ] || e2e_fail "a new dialog has the alarm on"
+# The same dialog as the Linux program's, pixel for pixel inside its frame.
+linux=$TINDO_LINUX_BUILD/tindo
+if [ -x "$linux" ]; then
+    read -r _ _ width height < <(e2e_window_geometry "$dialog")
+    convert "$E2E_TMP/first.png" -crop "${width}x${height}+$left+$top" +repage "$E2E_TMP/first-client.png"
+    TINDO_WINDIR="$E2E_TMP/linux" e2e_run linux "$linux" /c
+    linux_window=$(e2e_wait_window "$E2E_LAST_PID")
+    read -r lx ly lw lh < <(e2e_window_geometry "$linux_window")
+    [ "$lw $lh" = "$width $height" ] || e2e_fail "the dialog is $width x $height, the Linux program's $lw x $lh"
+    tries=50
+    until e2e_screenshot "$E2E_TMP/linux.png" &&
+        convert "$E2E_TMP/linux.png" -crop "${lw}x${lh}+$lx+$ly" +repage "$E2E_TMP/linux-client.png" &&
+        differ=$(compare -metric AE "$E2E_TMP/first-client.png" "$E2E_TMP/linux-client.png" null: 2>&1) ; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "the dialog differs from the Linux program's in $differ pixels"
+        sleep 0.1
+    done
+    e2e_stop "$E2E_LAST_PID"
+    e2e_forget "$E2E_LAST_PID"
+    xdotool windowactivate --sync "$dialog"
+    e2e_note "the dialog ($width x $height) is the Linux program's, pixel for pixel"
+fi
 # Alarm On ticked, 7 typed in the hours, OK (the default button).
 xdotool mousemove --sync $((left + 145)) $((top + 88)) click 1
 xdotool mousemove --sync $((left + 43)) $((top + 90)) click 1
