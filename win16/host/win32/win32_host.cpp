@@ -48,7 +48,7 @@ bool Win32HostObject::Connect() {
 
 uint32_t Win32HostObject::Now() { return static_cast<uint32_t>(GetTickCount64()); }
 
-void Win32HostObject::LocalTime(std::tm* out) { host::civil_time::LocalNow(out); }
+void Win32HostObject::LocalTime(std::tm* out, int* millisecond) { host::civil_time::LocalNow(out, millisecond); }
 
 void Win32HostObject::MessageShown(const char* caption, const char* text) {
     // The box itself is drawn in the program's own window; a saver started

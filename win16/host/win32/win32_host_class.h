@@ -41,7 +41,7 @@ public:
     void Flush(const host::Rect* rects, size_t count) override;
     bool WaitEvent(host::Event* event, uint32_t deadlineMs) override;
     uint32_t Now() override;
-    void LocalTime(std::tm* out) override;
+    void LocalTime(std::tm* out, int* millisecond) override;
     void PointerPosition(int* x, int* y) override;
     void WarpPointer(int x, int y) override;
     void ShowPointer(bool visible) override;
