@@ -20,9 +20,11 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Programs of the build run under Wine in a prefix of the build's own, so
 # that a ctest run by hand makes none in the user's home.
-# scripts/test-windows starts its wineserver first.
+# scripts/test-windows starts its wineserver first. cmake/wine-run runs a
+# program again whose Wine died in the Linux loader while exiting.
 find_program(TINDO_WINE NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(TINDO_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_COMMAND} -E env
+                                      WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
                                       WINEDLLOVERRIDES=mscoree,mshtml= ${TINDO_WINE})
 endif()
