@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ void BM_ReduceBox(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     const std::vector<uint32_t> from = Picture();
     std::vector<uint32_t> to(static_cast<size_t>(width) * height);
-    const sdl_host::Reduction reduction{kFramebufferWidth, kFramebufferHeight, width, height};
-    const host::Rect shown = sdl_host::ReducedRect(reduction, kClock);
+    const scaling::Reduction reduction{kFramebufferWidth, kFramebufferHeight, width, height};
+    const host::Rect shown = scaling::ReducedRect(reduction, kClock);
     for (auto _ : state) {
-        sdl_host::ReduceBox(from.data(), kFramebufferWidth, reduction, shown,
+        scaling::ReduceBox(from.data(), kFramebufferWidth, reduction, shown,
                             to.data() + static_cast<size_t>(shown.y) * width + shown.x, width);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();

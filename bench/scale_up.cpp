@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_ScaleUp(benchmark::State& state) {
     std::vector<uint32_t> to(static_cast<size_t>(toPitch) * kHeight * scale);
     const host::Rect r{0, 0, kWidth, kHeight};
     for (auto _ : state) {
-        sdl_host::ScaleUp(from.data(), kFramebufferPitch, r, scale, to.data(), toPitch);
+        scaling::ScaleUp(from.data(), kFramebufferPitch, r, scale, to.data(), toPitch);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }

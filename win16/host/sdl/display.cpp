@@ -6,7 +6,6 @@
 
 #include "win16/host/sdl/blank_outputs.h"
 #include "win16/host/sdl/foreign_watch.h"
-#include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
 
@@ -177,8 +176,7 @@ bool SdlHostObject::Connect() {
 }
 
 void SdlHostObject::SetPixelScale(int asked) {
-    scaleAsked_ = asked;
-    scaleChosen_ = false;
+    scale_.Ask(asked);
 }
 
 void SdlHostObject::PhysicalScreenSize(int* width, int* height) {
@@ -198,33 +196,22 @@ void SdlHostObject::PhysicalScreenSize(int* width, int* height) {
 }
 
 const PixelScale& SdlHostObject::Scale() {
-    if (!scaleChosen_) {
-        int width = 0;
-        int height = 0;
-        PhysicalScreenSize(&width, &height);
-        scale_ = ChooseScale(width, height, scaleAsked_);
-        scaleChosen_ = true;
-    }
-    return scale_;
+    return scale_.Get([this](int* width, int* height) { PhysicalScreenSize(width, height); });
 }
 
-int SdlHostObject::Up() { return Scale().Reduced() ? 1 : Scale().up; }
+int SdlHostObject::Up() { return Scale().Up(); }
 
 bool SdlHostObject::Reducing() { return (fullScreen_ || !window_) && Scale().Reduced(); }
 
+scaling::DisplayMapping SdlHostObject::Mapping() { return {Scale(), Reducing(), displayWidth_, displayHeight_}; }
+
 void SdlHostObject::ScreenSize(int* width, int* height) {
     PhysicalScreenSize(width, height);
-    if (Reducing()) {
-        *width = scale_.reducedWidth;
-        *height = scale_.reducedHeight;
-        return;
-    }
-    *width /= Up();
-    *height /= Up();
+    Mapping().ScreenSize(width, height);
 }
 
-Reduction SdlHostObject::CurrentReduction() const {
-    return Reduction{scale_.reducedWidth, scale_.reducedHeight, displayWidth_, displayHeight_};
+Reduction SdlHostObject::CurrentReduction() {
+    return Reduction{Scale().reducedWidth, Scale().reducedHeight, displayWidth_, displayHeight_};
 }
 
 host::Framebuffer* SdlHostObject::OpenSurface(host::SurfaceKind kind, int width, int height, const char* caption) {
@@ -325,7 +312,7 @@ bool SdlHostObject::SurfaceResized(host::Event* to) {
     }
     displayWidth_ = width;
     displayHeight_ = height;
-    scaleChosen_ = false;
+    scale_.Forget();
     int framebufferWidth = 0;
     int framebufferHeight = 0;
     ScreenSize(&framebufferWidth, &framebufferHeight);
@@ -405,12 +392,12 @@ SDL_Rect SdlHostObject::FlushScaled(const SDL_Rect& r) {
     // that lie one after another cost less to write and for the server to
     // read. They are on their way already, so SDL has nothing to update.
     if (uint32_t* rows = scale > 1 ? staging_.Rows(window_, d.w, d.h) : nullptr) {
-        ScaleUp(from, framebuffer_.pitch, whole, scale, rows, d.w);
+        scaling::ScaleUp(from, framebuffer_.pitch, whole, scale, rows, d.w);
         staging_.Put(d.x, d.y, d.w, d.h);
         return SDL_Rect{0, 0, 0, 0};
     }
     DrawOnSurface(surface_, scaled_, d, [&](uint32_t* to, int pitch) {
-        ScaleUp(from, framebuffer_.pitch, whole, scale, to, pitch);
+        scaling::ScaleUp(from, framebuffer_.pitch, whole, scale, to, pitch);
     });
     return d;
 }
@@ -419,7 +406,7 @@ SDL_Rect SdlHostObject::FlushScaled(const SDL_Rect& r) {
 // the display rectangle it covered, empty when none of it is inside.
 SDL_Rect SdlHostObject::FlushReduced(const SDL_Rect& r) {
     Reduction reduction = CurrentReduction();
-    host::Rect shown = ReducedRect(reduction, host::Rect{r.x, r.y, r.w, r.h});
+    host::Rect shown = scaling::ReducedRect(reduction, host::Rect{r.x, r.y, r.w, r.h});
     int right = std::min(shown.x + shown.width, std::min(surface_->w, reduction.toWidth));
     int bottom = std::min(shown.y + shown.height, std::min(surface_->h, reduction.toHeight));
     SDL_Rect d{shown.x, shown.y, right - shown.x, bottom - shown.y};
@@ -428,7 +415,7 @@ SDL_Rect SdlHostObject::FlushReduced(const SDL_Rect& r) {
     }
     host::Rect area{d.x, d.y, d.w, d.h};
     DrawOnSurface(surface_, scaled_, d, [&](uint32_t* to, int pitch) {
-        ReduceBox(ownPixels_.data(), framebuffer_.pitch, reduction, area, to, pitch);
+        scaling::ReduceBox(ownPixels_.data(), framebuffer_.pitch, reduction, area, to, pitch);
     });
     return d;
 }

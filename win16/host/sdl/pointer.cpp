@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "win16/host/sdl/pointer_query.h"
-#include "win16/host/sdl/scale.h"
 #include "win16/host/sdl/sdl_host_class.h"
 
 namespace sdl_host {
@@ -25,38 +24,9 @@ void SdlHostObject::ToFramebuffer(uint32_t windowId, int x, int y, int* outX, in
     }
 }
 
-namespace {
+void SdlHostObject::FromDisplay(int* x, int* y) { Mapping().FromDisplay(x, y); }
 
-// p of `to` display pixels in a framebuffer of `from`, rounding down.
-int Shrink(int p, int from, int to) {
-    int64_t scaled = int64_t(p) * from;
-    int64_t q = scaled / to;
-    return int((scaled % to != 0 && scaled < 0) ? q - 1 : q);
-}
-
-}  // namespace
-
-void SdlHostObject::FromDisplay(int* x, int* y) {
-    if (Reducing() && displayWidth_ > 0 && displayHeight_ > 0) {
-        *x = Shrink(*x, scale_.reducedWidth, displayWidth_);
-        *y = Shrink(*y, scale_.reducedHeight, displayHeight_);
-        return;
-    }
-    *x = Unscale(*x, Up());
-    *y = Unscale(*y, Up());
-}
-
-void SdlHostObject::ToDisplay(int* x, int* y) {
-    if (Reducing() && scale_.reducedWidth > 0 && scale_.reducedHeight > 0) {
-        *x = int((2 * int64_t(*x) + 1) * displayWidth_ / (2 * int64_t(scale_.reducedWidth)));
-        *y = int((2 * int64_t(*y) + 1) * displayHeight_ / (2 * int64_t(scale_.reducedHeight)));
-        return;
-    }
-    // To the middle of the block that shows the pixel.
-    int scale = Up();
-    *x = *x * scale + scale / 2;
-    *y = *y * scale + scale / 2;
-}
+void SdlHostObject::ToDisplay(int* x, int* y) { Mapping().ToDisplay(x, y); }
 
 void SdlHostObject::PointerPosition(int* x, int* y) {
     *x = 0;

@@ -12,7 +12,7 @@
 
 #include "win16/host/host.h"
 #include "win16/host/sdl/monitors.h"
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 #include "win16/host/sdl/shm_staging.h"
 
 // Xlib's Display and XEvent, without Xlib's header.
@@ -20,6 +20,9 @@ struct _XDisplay;
 union _XEvent;
 
 namespace sdl_host {
+
+using scaling::PixelScale;
+using scaling::Reduction;
 
 // The SDL event type that only wakes a waiting WaitEvent (a signal arrived).
 uint32_t WakeEventType();
@@ -89,7 +92,9 @@ private:
     int Up();
     // The full-screen surface (or the one about to open) is shown reduced.
     bool Reducing();
-    Reduction CurrentReduction() const;
+    // How points map between the framebuffer and the display now.
+    scaling::DisplayMapping Mapping();
+    Reduction CurrentReduction();
     bool ConnectForeignWindow();
     SDL_Window* OpenForeignWindow();
     // A black window on every monitor outside the primary bounds, keeping
@@ -172,9 +177,7 @@ private:
     int mainX_ = 0;
     int mainY_ = 0;
 
-    int scaleAsked_ = 0;
-    PixelScale scale_;
-    bool scaleChosen_ = false;
+    scaling::ScaleChoice scale_;
     std::vector<uint32_t> scaled_;
     // Where scaled rectangles go to an X server when it shares memory.
     ShmStaging staging_;

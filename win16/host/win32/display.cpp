@@ -60,31 +60,19 @@ void Win32HostObject::PhysicalScreenSize(int* width, int* height) {
 }
 
 const PixelScale& Win32HostObject::Scale() {
-    if (!scaleChosen_) {
-        int width = 0;
-        int height = 0;
-        PhysicalScreenSize(&width, &height);
-        scale_ = sdl_host::ChooseScale(width, height, scaleAsked_);
-        scaleChosen_ = true;
-    }
-    return scale_;
+    return scale_.Get([this](int* width, int* height) { PhysicalScreenSize(width, height); });
 }
 
-int Win32HostObject::Up() { return Scale().Reduced() ? 1 : Scale().up; }
+int Win32HostObject::Up() { return Scale().Up(); }
 
 bool Win32HostObject::Reducing() { return (fullScreen_ || !window_) && Scale().Reduced(); }
 
+scaling::DisplayMapping Win32HostObject::Mapping() { return {Scale(), Reducing(), displayWidth_, displayHeight_}; }
+
 void Win32HostObject::ScreenSize(int* width, int* height) {
     PhysicalScreenSize(width, height);
-    if (Reducing()) {
-        *width = scale_.reducedWidth;
-        *height = scale_.reducedHeight;
-        return;
-    }
-    *width /= Up();
-    *height /= Up();
+    Mapping().ScreenSize(width, height);
 }
-
 // Windows draws the frame and caption of the dialog's window.
 bool Win32HostObject::WindowManagerFrames() { return true; }
 
@@ -210,7 +198,7 @@ void Win32HostObject::SurfaceResized(int width, int height) {
     }
     displayWidth_ = width;
     displayHeight_ = height;
-    scaleChosen_ = false;
+    scale_.Forget();
     int framebufferWidth = 0;
     int framebufferHeight = 0;
     ScreenSize(&framebufferWidth, &framebufferHeight);
@@ -263,15 +251,15 @@ void Win32HostObject::ShowRect(HDC dc, const host::Rect& r) {
         return;
     }
     if (Reducing()) {
-        Reduction reduction{scale_.reducedWidth, scale_.reducedHeight, displayWidth_, displayHeight_};
-        host::Rect d = sdl_host::ReducedRect(reduction, host::Rect{left, top, right - left, bottom - top});
+        Reduction reduction{Scale().reducedWidth, Scale().reducedHeight, displayWidth_, displayHeight_};
+        host::Rect d = scaling::ReducedRect(reduction, host::Rect{left, top, right - left, bottom - top});
         d.width = std::min(d.width, displayWidth_ - d.x);
         d.height = std::min(d.height, displayHeight_ - d.y);
         if (d.width <= 0 || d.height <= 0) {
             return;
         }
         shown_.resize(static_cast<size_t>(d.width) * d.height);
-        sdl_host::ReduceBox(pixels_.data(), framebuffer_.pitch, reduction, d, shown_.data(), d.width);
+        scaling::ReduceBox(pixels_.data(), framebuffer_.pitch, reduction, d, shown_.data(), d.width);
         Show(dc, shown_.data(), d.width, d.x, d.y, d.width, d.height);
         return;
     }
@@ -287,7 +275,7 @@ void Win32HostObject::ShowRect(HDC dc, const host::Rect& r) {
     // system's stretching, so every system shows the same blocks.
     shown_.resize(static_cast<size_t>(width) * up * height * up);
     host::Rect whole{0, 0, width, height};
-    sdl_host::ScaleUp(first, framebuffer_.pitch, whole, up, shown_.data(), width * up);
+    scaling::ScaleUp(first, framebuffer_.pitch, whole, up, shown_.data(), width * up);
     Show(dc, shown_.data(), width * up, left * up, top * up, width * up, height * up);
 }
 

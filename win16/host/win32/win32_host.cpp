@@ -108,8 +108,7 @@ void Win32HostObject::SetSurfaceIcon(int side, const uint32_t* argb) {
 bool Win32HostObject::GrabInput(bool) { return true; }
 
 void Win32HostObject::SetPixelScale(int asked) {
-    scaleAsked_ = asked;
-    scaleChosen_ = false;
+    scale_.Ask(asked);
 }
 
 }  // namespace win32_host

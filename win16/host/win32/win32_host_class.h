@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "win16/host/host.h"
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
 namespace win32_host {
 
-using sdl_host::PixelScale;
-using sdl_host::Reduction;
+using scaling::PixelScale;
+using scaling::Reduction;
 
 inline constexpr wchar_t SurfaceClass[] = L"TindoSurface";
 inline constexpr wchar_t BlankClass[] = L"TindoBlank";
@@ -67,6 +67,8 @@ private:
     const PixelScale& Scale();
     int Up();
     bool Reducing();
+    // How points map between the framebuffer and the display now.
+    scaling::DisplayMapping Mapping();
     // A position on the surface's window from the display's pixels to the
     // framebuffer's, and back to the middle of the display pixels that
     // show a framebuffer pixel.
@@ -115,9 +117,7 @@ private:
     std::vector<uint32_t> shown_;  // a reduced or scaled rectangle on its way
     int displayWidth_ = 0;
     int displayHeight_ = 0;
-    int scaleAsked_ = 0;
-    PixelScale scale_;
-    bool scaleChosen_ = false;
+    scaling::ScaleChoice scale_;
 
     std::deque<host::Event> events_;
     bool lastMoveKnown_ = false;

@@ -1,4 +1,4 @@
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace sdl_host {
+namespace scaling {
 
 namespace {
 
@@ -136,4 +136,4 @@ void ScaleUp(const uint32_t* from, int fromPitch, const host::Rect& r, int scale
 #endif
 }
 
-}  // namespace sdl_host
+}  // namespace scaling

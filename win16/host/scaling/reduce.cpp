@@ -10,9 +10,9 @@
 #include <numeric>
 #include <vector>
 
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
-namespace sdl_host {
+namespace scaling {
 
 namespace {
 
@@ -119,4 +119,4 @@ void ReduceBox(const uint32_t* from, int fromPitch, const Reduction& reduction, 
     }
 }
 
-}  // namespace sdl_host
+}  // namespace scaling

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "tests/case_name.h"
-#include "win16/host/sdl/scale.h"
+#include "win16/host/scaling/scaling.h"
 
 namespace {
 
-using sdl_host::ChooseScale;
-using sdl_host::ScaleUp;
-using sdl_host::Unscale;
+using scaling::ChooseScale;
+using scaling::ScaleUp;
+using scaling::Unscale;
 
 struct ScaleCase {
     int width, height, asked, scale;
@@ -20,7 +20,7 @@ class ChooseScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ChooseScaleTest, KeepsAtLeast1280By960OrWhatIsAsked) {
     const ScaleCase& c = GetParam();
-    sdl_host::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
+    scaling::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
     EXPECT_EQ(chosen.up, c.scale) << c.width << "x" << c.height << " asked " << c.asked;
     EXPECT_FALSE(chosen.Reduced());
 }
@@ -53,12 +53,12 @@ class ReducedScaleTest : public ::testing::TestWithParam<ReduceCase> {};
 // factor is asked for.
 TEST_P(ReducedScaleTest, HoldsThePictureAreaInTheWindowsShape) {
     const ReduceCase& c = GetParam();
-    sdl_host::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
+    scaling::PixelScale chosen = ChooseScale(c.width, c.height, c.asked);
     ASSERT_TRUE(chosen.Reduced()) << c.width << "x" << c.height;
     EXPECT_EQ(chosen.reducedWidth, c.framebufferWidth) << c.width << "x" << c.height;
     EXPECT_EQ(chosen.reducedHeight, c.framebufferHeight) << c.width << "x" << c.height;
-    EXPECT_GE(chosen.reducedWidth, sdl_host::PictureAreaWidth);
-    EXPECT_GE(chosen.reducedHeight, sdl_host::PictureAreaHeight);
+    EXPECT_GE(chosen.reducedWidth, scaling::PictureAreaWidth);
+    EXPECT_GE(chosen.reducedHeight, scaling::PictureAreaHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,20 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ReducedRectTest, CoversEveryDisplayPixelTheRectangleTouches) {
-    const sdl_host::Reduction half{640, 480, 320, 240};
-    host::Rect whole = sdl_host::ReducedRect(half, host::Rect{0, 0, 640, 480});
+    const scaling::Reduction half{640, 480, 320, 240};
+    host::Rect whole = scaling::ReducedRect(half, host::Rect{0, 0, 640, 480});
     EXPECT_EQ(whole.x, 0);
     EXPECT_EQ(whole.y, 0);
     EXPECT_EQ(whole.width, 320);
     EXPECT_EQ(whole.height, 240);
     // Odd edges reach into the display pixels they share with their neighbours.
-    host::Rect odd = sdl_host::ReducedRect(half, host::Rect{3, 5, 4, 1});
+    host::Rect odd = scaling::ReducedRect(half, host::Rect{3, 5, 4, 1});
     EXPECT_EQ(odd.x, 1);
     EXPECT_EQ(odd.y, 2);
     EXPECT_EQ(odd.width, 3);
     EXPECT_EQ(odd.height, 1);
-    const sdl_host::Reduction third{640, 480, 200, 150};
-    host::Rect r = sdl_host::ReducedRect(third, host::Rect{100, 100, 10, 10});
+    const scaling::Reduction third{640, 480, 200, 150};
+    host::Rect r = scaling::ReducedRect(third, host::Rect{100, 100, 10, 10});
     EXPECT_EQ(r.x, 31);
     EXPECT_EQ(r.y, 31);
     EXPECT_EQ(r.x + r.width, 35);
@@ -100,7 +100,7 @@ TEST(ReduceBoxTest, HalvingAveragesEachTwoByTwoBlockPerChannel) {
     const std::vector<uint32_t> from{0x000000, 0xFF0000, 0x00FF00, 0x00FF00,  //
                                      0xFF0000, 0x0000FF, 0x00FF00, 0x00FF00};
     std::vector<uint32_t> to(2, 0xEEEEEE);
-    sdl_host::ReduceBox(from.data(), 4, sdl_host::Reduction{4, 2, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
+    scaling::ReduceBox(from.data(), 4, scaling::Reduction{4, 2, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
     EXPECT_EQ(to[0], 0x800040u) << "two reds, a blue and a black: half red, a quarter blue, rounded";
     EXPECT_EQ(to[1], 0x00FF00u);
 }
@@ -109,7 +109,7 @@ TEST(ReduceBoxTest, AFractionalFactorWeighsThePixelsByTheirCoveredPart) {
     // Three pixels onto two: each display pixel covers one and a half.
     const std::vector<uint32_t> from{0x000000, 0x0000FF, 0x0000C0};
     std::vector<uint32_t> to(2, 0);
-    sdl_host::ReduceBox(from.data(), 3, sdl_host::Reduction{3, 1, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
+    scaling::ReduceBox(from.data(), 3, scaling::Reduction{3, 1, 2, 1}, host::Rect{0, 0, 2, 1}, to.data(), 2);
     EXPECT_EQ(to[0], 0x000055u) << "(2 x 0 + 1 x 255) / 3";
     EXPECT_EQ(to[1], 0x0000D5u) << "(1 x 255 + 2 x 192) / 3";
 }
@@ -120,7 +120,7 @@ TEST(ReduceBoxTest, AFlatColourStaysItsColourAndOnlyTheRectangleIsWritten) {
     const int pitch = toWidth + 5;
     std::vector<uint32_t> to(static_cast<size_t>(pitch) * toHeight, 0xEE);
     const host::Rect d{17, 9, 50, 40};
-    sdl_host::ReduceBox(from.data(), fromWidth, sdl_host::Reduction{fromWidth, fromHeight, toWidth, toHeight}, d,
+    scaling::ReduceBox(from.data(), fromWidth, scaling::Reduction{fromWidth, fromHeight, toWidth, toHeight}, d,
                         to.data() + d.y * pitch + d.x, pitch);
     for (int y = 0; y < toHeight; ++y) {
         for (int x = 0; x < pitch; ++x) {
@@ -138,7 +138,7 @@ TEST(ReduceBoxTest, AOnePixelLineIsKeptFaintlyNotDropped) {
         std::vector<uint32_t> line(from.size(), 0);
         for (int y = 0; y < 480; ++y) line[static_cast<size_t>(y) * 640 + x] = 0xFFFFFF;
         std::vector<uint32_t> to(200 * 150, 0);
-        sdl_host::ReduceBox(line.data(), 640, sdl_host::Reduction{640, 480, 200, 150}, host::Rect{0, 0, 200, 150},
+        scaling::ReduceBox(line.data(), 640, scaling::Reduction{640, 480, 200, 150}, host::Rect{0, 0, 200, 150},
                             to.data(), 200);
         uint32_t brightest = 0;
         for (int X = 0; X < 200; ++X) brightest = std::max(brightest, to[static_cast<size_t>(75) * 200 + X] & 0xFF);
