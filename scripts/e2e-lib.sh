@@ -226,6 +226,24 @@ e2e_click() { xdotool click "${1:-1}"; }
 # e2e_screenshot FILE: the whole screen as an image file.
 e2e_screenshot() { import -window root "$1"; }
 
+# e2e_corner NAME: the colour of the screen's top-left pixel, away from the
+# clock, from a screenshot into $E2E_TMP/NAME.png.
+e2e_corner() {
+    e2e_screenshot "$E2E_TMP/$1.png"
+    e2e_pixel "$E2E_TMP/$1.png" 5 5
+}
+
+# e2e_wait_corner NAME COLOUR SECONDS: until the corner shows COLOUR; fails
+# after SECONDS.
+e2e_wait_corner() {
+    local tries=$(($3 * 4)) got
+    until got=$(e2e_corner "$1") && [ "$got" = "$2" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "the corner stays $got, not $2 ($1)"
+        sleep 0.25
+    done
+}
+
 # e2e_wait_pixel FILE X Y RRGGBB WHAT: screenshots into FILE until the pixel
 # at (X, Y) has the colour; fails saying WHAT is missing after 4 seconds.
 e2e_wait_pixel() {

@@ -15,34 +15,18 @@ e2e_start_x 800x600
 
 YELLOW=FFD91B
 
-# corner NAME: the colour of the screen's top-left pixel, away from the clock.
-corner() {
-    e2e_screenshot "$E2E_TMP/$1.png"
-    e2e_pixel "$E2E_TMP/$1.png" 5 5
-}
-
-# wait_corner NAME COLOUR SECONDS: until the corner shows COLOUR.
-wait_corner() {
-    local tries=$(($3 * 4)) got
-    until got=$(corner "$1") && [ "$got" = "$2" ]; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "the corner stays $got, not $2 ($1)"
-        sleep 0.25
-    done
-}
-
 # 19:29:59: black, then the alarm minute (7:30 on the 12-hour dial).
 e2e_run_at start "@2026-12-20 19:29:59" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
 sleep 0.3
-[ "$(corner before)" = 000000 ] || e2e_fail "the screen is not black before the alarm minute"
-wait_corner ringing $YELLOW 4
+[ "$(e2e_corner before)" = 000000 ] || e2e_fail "the screen is not black before the alarm minute"
+e2e_wait_corner ringing $YELLOW 4
 # From the next frame on the yellow clock picture stands there: its yellow
 # ground beside the rim, the dark face inside it (between four and five,
 # where no hand stands at half past seven).
 sleep 0.3
-[ "$(corner face)" = $YELLOW ] || e2e_fail "the yellow went away within the minute"
+[ "$(e2e_corner face)" = $YELLOW ] || e2e_fail "the yellow went away within the minute"
 [ "$(e2e_pixel "$E2E_TMP/face.png" 225 300)" = $YELLOW ] || e2e_fail "the clock picture's ground is not yellow"
 face=$(e2e_pixel "$E2E_TMP/face.png" 450 350)
 [ "$face" != $YELLOW ] && [ "$face" != 000000 ] || e2e_fail "no clock face on the yellow screen ($face)"
@@ -54,8 +38,8 @@ e2e_forget "$pid"
 e2e_run_at finish "@2026-12-20 19:30:58" "$tindo" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" >/dev/null
-wait_corner still $YELLOW 2
-wait_corner after 000000 5
+e2e_wait_corner still $YELLOW 2
+e2e_wait_corner after 000000 5
 kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
 e2e_stop "$pid"
 e2e_forget "$pid"
@@ -72,9 +56,9 @@ for ((i = 0; i < ${#devices[@]}; i += 2)); do
     e2e_run_at "$name" "@2026-12-20 07:30:10" env "${devices[i + 1]}" "$tindo" /s
     pid=$E2E_LAST_PID
     e2e_wait_window "$pid" >/dev/null
-    wait_corner "$name" $YELLOW 2
+    e2e_wait_corner "$name" $YELLOW 2
     sleep 1
-    [ "$(corner "$name-later")" = $YELLOW ] || e2e_fail "$name: the yellow went away within the minute"
+    [ "$(e2e_corner "$name-later")" = $YELLOW ] || e2e_fail "$name: the yellow went away within the minute"
     e2e_stop "$pid"
     e2e_forget "$pid"
 done

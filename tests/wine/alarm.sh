@@ -7,20 +7,6 @@
 . "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
 YELLOW=FFD91B
 
-corner() {
-    e2e_screenshot "$E2E_TMP/$1.png"
-    e2e_pixel "$E2E_TMP/$1.png" 5 5
-}
-
-wait_corner() {
-    local tries=$(($3 * 4)) got
-    until got=$(corner "$1") && [ "$got" = "$2" ]; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "the corner stays $got, not $2 ($1)"
-        sleep 0.25
-    done
-}
-
 wine_start 800x600
 mkdir -p "$WINE_APPDATA/Tindo"
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\n' >"$WINE_APPDATA/Tindo/tindo.ini"
@@ -31,16 +17,16 @@ mute="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv,wineoss.drv=d"
 WINEDLLOVERRIDES=$mute e2e_run_at before "2026-12-20 19:29:00" "$WINE" "$TINDO_SCR" /s
 e2e_wait_window "$E2E_LAST_PID" 20 >/dev/null
 e2e_wait_screen 800 600 "" "the clock before the alarm"
-[ "$(corner before)" = 000000 ] || e2e_fail "the screen is not black before the alarm minute"
+[ "$(e2e_corner before)" = 000000 ] || e2e_fail "the screen is not black before the alarm minute"
 e2e_stop "$E2E_LAST_PID"
 e2e_forget "$E2E_LAST_PID"
 
 WINEDLLOVERRIDES=$mute e2e_run_at mute "2026-12-20 19:30:00" "$WINE" "$TINDO_SCR" /s
 pid=$E2E_LAST_PID
 e2e_wait_window "$pid" 20 >/dev/null
-wait_corner ringing $YELLOW 8
+e2e_wait_corner ringing $YELLOW 8
 sleep 1
-[ "$(corner later)" = $YELLOW ] || e2e_fail "the yellow went away within the minute"
+[ "$(e2e_corner later)" = $YELLOW ] || e2e_fail "the yellow went away within the minute"
 kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended with the alarm"
 e2e_stop "$pid"
 e2e_forget "$pid"
@@ -74,11 +60,11 @@ first=$(sound_heard first)
 [ "$first" -gt 1000 ] || e2e_fail "no beep at the null sink ($first samples not silent)"
 second=$(sound_heard second)
 [ "$second" -gt 1000 ] || e2e_fail "the beep did not go on ($second samples not silent)"
-[ "$(corner ringing)" = 000000 ] || e2e_fail "the screen is not black while the beep plays"
+[ "$(e2e_corner ringing)" = 000000 ] || e2e_fail "the screen is not black while the beep plays"
 e2e_note "through a null sink: the beep plays ($first, then $second samples of two seconds not silent), the screen stays black"
 
 # The device fails under the beep: yellow for the rest of the minute.
 kill -KILL "$pulse"
-wait_corner failed $YELLOW 8
+e2e_wait_corner failed $YELLOW 8
 kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended when the sound device failed"
 e2e_note "the sound server gone: the screen turns yellow"
