@@ -86,16 +86,7 @@ TEST_P(AutoStopTest, TheSaverAsksToCloseFourHoursTenMinutesAfterItsTimerStarted)
     // Drifting, the clock is paused: its ticks still come every 30 ms and
     // count, and half a million frames would only slow the suite.
     if (Settings.MoveClock) host.Key(SecondsStartAt + 100, VK_F10);
-    MSG msg;
-    while (!QuitAccepted && host.Now() < SecondsStartAt + 16000000) {
-        if (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
-            ASSERT_NE(msg.message, WM_QUIT);
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        } else {
-            WaitMessage();
-        }
-    }
+    RunUntil(SecondsStartAt + 16000000, [] { return QuitAccepted != 0; });
     EXPECT_EQ(QuitAccepted, 1);
     EXPECT_EQ(AutoStopCountdown, 0);
     EXPECT_EQ(host.Now() - SecondsStartAt, 15000000u);

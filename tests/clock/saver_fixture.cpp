@@ -135,9 +135,9 @@ void SaverTest::Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
 }
 
-void SaverTest::RunUntil(uint32_t ms) {
+void SaverTest::RunUntil(uint32_t ms, const std::function<bool()>& done) {
     MSG msg;
-    while (static_cast<int32_t>(host.Now() - ms) < 0) {
+    while (static_cast<int32_t>(host.Now() - ms) < 0 && !(done && done())) {
         if (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
             ASSERT_NE(msg.message, WM_QUIT);
             TranslateMessage(&msg);

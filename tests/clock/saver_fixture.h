@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ protected:
     // Draws one frame as a timer tick does, then lets 30 ms pass.
     void Frame();
     void Frames(int n);
-    // Runs the message loop (timer ticks, keys) until the virtual time.
-    void RunUntil(uint32_t ms);
+    // Runs the message loop (timer ticks, keys) until the virtual time, or
+    // until done says so, asked after every message.
+    void RunUntil(uint32_t ms, const std::function<bool()>& done = {});
     // Sets the local time, from now on.
     void SetTime(int hour, int minute, int second);
 
