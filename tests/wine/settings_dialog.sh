@@ -9,21 +9,28 @@
 
 ini="$WINE_APPDATA/Tindo/tindo.ini"
 
-# open_dialog NAME ARGUMENTS...: the dialog shown; its window in $dialog,
-# its place in $left $top.
+# open_dialog NAME ARGUMENTS...: the dialog shown; its process in
+# $dialog_pid, its window in $dialog, its place in $left $top.
 open_dialog() {
     local name=$1
     shift
     wine_run "$name" "$TINDO_SCR" "$@"
-    dialog=$(e2e_wait_window "$E2E_LAST_PID" 20)
-    read -r left top _ _ < <(e2e_window_geometry "$dialog")
-    # Drawn once the OK button's frame and face are there.
-    local tries=50
+    dialog_pid=$E2E_LAST_PID
+    dialog=$(e2e_wait_window "$dialog_pid" 20)
+    local width height
+    read -r left top width height < <(e2e_window_geometry "$dialog")
+    # Drawn once the OK button's frame and face are there and nothing has
+    # changed since the last look: its controls paint one at a time, so a
+    # busy machine can be caught between two of them.
+    local tries=50 now="" before=""
     until e2e_screenshot "$E2E_TMP/$name.png" &&
+        now=$(convert "$E2E_TMP/$name.png" -crop "${width}x${height}+$left+$top" +repage rgb:- | md5sum) &&
+        [ "$now" = "$before" ] &&
         [ "$(e2e_pixel "$E2E_TMP/$name.png" $((left + 570)) $((top + 182)))" = 000000 ] &&
         [ "$(e2e_pixel "$E2E_TMP/$name.png" $((left + 571)) $((top + 182)))" = FFFFFF ]; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || e2e_fail "$name: the dialog is not drawn"
+        before=$now
         sleep 0.1
     done
 }
@@ -42,7 +49,8 @@ if [ -x "$linux" ]; then
     read -r _ _ width height < <(e2e_window_geometry "$dialog")
     convert "$E2E_TMP/first.png" -crop "${width}x${height}+$left+$top" +repage "$E2E_TMP/first-client.png"
     TINDO_WINDIR="$E2E_TMP/linux" e2e_run linux "$linux" /c
-    linux_window=$(e2e_wait_window "$E2E_LAST_PID")
+    linux_pid=$E2E_LAST_PID
+    linux_window=$(e2e_wait_window "$linux_pid")
     read -r lx ly lw lh < <(e2e_window_geometry "$linux_window")
     [ "$lw $lh" = "$width $height" ] || e2e_fail "the dialog is $width x $height, the Linux program's $lw x $lh"
     tries=50
@@ -53,8 +61,8 @@ if [ -x "$linux" ]; then
         [ "$tries" -gt 0 ] || e2e_fail "the dialog differs from the Linux program's in $differ pixels"
         sleep 0.1
     done
-    e2e_stop "$E2E_LAST_PID"
-    e2e_forget "$E2E_LAST_PID"
+    e2e_stop "$linux_pid"
+    e2e_forget "$linux_pid"
     xdotool windowactivate --sync "$dialog"
     e2e_note "the dialog ($width x $height) is the Linux program's, pixel for pixel"
 fi
@@ -62,7 +70,7 @@ fi
 xdotool mousemove --sync $((left + 145)) $((top + 88)) click 1
 xdotool mousemove --sync $((left + 43)) $((top + 90)) click 1
 e2e_key End BackSpace 7 Return
-e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_wait_exit "$dialog_pid" 5
 [ -f "$ini" ] || e2e_fail "OK saved no tindo.ini in $WINE_APPDATA/Tindo"
 tr -d '\r' <"$ini" | grep -qx 'AlarmOn = 1' || e2e_fail "the alarm was not saved on: $(cat "$ini")"
 tr -d '\r' <"$ini" | grep -qx 'AlarmHrs = 7' || e2e_fail "the hours were not saved: $(cat "$ini")"
@@ -74,7 +82,7 @@ open_dialog second /c
 [ "$(convert "$E2E_TMP/second.png" -crop "30x14+$((left + 28))+$((top + 84))" +repage -format '%[fx:mean < 0.97]' info:)" = 1 ] ||
     e2e_fail "the second dialog shows no hours"
 e2e_key Escape
-e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_wait_exit "$dialog_pid" 5
 e2e_note "the next /c shows what was saved"
 
 # Owned by a window of another process, and centred on it.
@@ -95,12 +103,13 @@ centre_y=$((top + dh / 2 - oy - oh / 2))
 # the user clicks the dialog.
 xdotool windowactivate --sync "$dialog"
 e2e_key Escape
-e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_wait_exit "$dialog_pid" 5
 e2e_note "/c:$owner: owned by that window and centred on it"
 
 # /a HWND: the new password typed twice, OK.
 wine_run password "$TINDO_SCR" /a "$owner"
-dialog=$(e2e_wait_window "$E2E_LAST_PID" 20)
+dialog_pid=$E2E_LAST_PID
+dialog=$(e2e_wait_window "$dialog_pid" 20)
 read -r left top _ _ < <(e2e_window_geometry "$dialog")
 xdotool windowactivate --sync "$dialog"
 xdotool mousemove --sync $((left + 115)) $((top + 33)) click 1
@@ -108,7 +117,7 @@ xdotool type --delay 20 'open sesame'
 e2e_key Tab
 xdotool type --delay 20 'open sesame'
 e2e_key Return
-e2e_wait_exit "$E2E_LAST_PID" 5
+e2e_wait_exit "$dialog_pid" 5
 tr -d '\r' <"$ini" | grep -qx 'PasswordOn = 1' || e2e_fail "/a did not turn the password on: $(cat "$ini")"
 stored=$(tr -d '\r' <"$ini" | sed -n 's/^Password = //p')
 scramble=$TINDO_LINUX_BUILD/tests/e2e/scramble_password
