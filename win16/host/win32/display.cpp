@@ -2,21 +2,11 @@
 #include <string>
 
 #include "win16/host/win32/win32_host_class.h"
+#include "win16/host/windows/wide_text.h"
 
 namespace win32_host {
 
 namespace {
-
-std::wstring Wide(const char* utf8) {
-    if (!utf8 || !*utf8) {
-        return std::wstring();
-    }
-    int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(std::max(length, 1)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), length);
-    wide.resize(wcslen(wide.c_str()));
-    return wide;
-}
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
@@ -89,7 +79,7 @@ host::Framebuffer* Win32HostObject::OpenSurface(host::SurfaceKind kind, int widt
         return nullptr;
     }
     CloseSurface();
-    const std::wstring title = Wide(caption);
+    const std::wstring title = host::wide::FromUtf8(caption ? caption : "");
     if (parent_) {
         RECT client{};
         if (!GetClientRect(parent_, &client)) {

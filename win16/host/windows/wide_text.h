@@ -1,4 +1,5 @@
-// Inside the Windows side: the doors speak UTF-8, the system's calls UTF-16.
+// Inside the Windows side (the doors and the Win32 host): the program speaks
+// UTF-8, the system's calls UTF-16.
 #pragma once
 
 #include <string>
