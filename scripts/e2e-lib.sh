@@ -194,6 +194,10 @@ e2e_wait_lines() {
 # e2e_lines NAME PATTERN: the lines of NAME's output matching PATTERN.
 e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
 
+# e2e_own_errors NAME: NAME's standard error but for the two lines SDL's
+# disk sound driver (e2e_run's) writes when it opens.
+e2e_own_errors() { grep -v '^CRITICAL: .*\(disk i/o audio driver\|Writing to file\)' "$E2E_TMP/$1.err" || true; }
+
 # e2e_windows PID: the ids of the visible windows the process maps now.
 e2e_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
 

@@ -49,8 +49,7 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
     e2e_wait_pixel "$E2E_TMP/$name.png" 5 5 FFD91B "the yellow alarm without a sound card ($name)"
     e2e_stop "$pid"
     e2e_forget "$pid"
-    # SDL's disk driver announces itself when it opens.
-    said_here=$(grep -v '^CRITICAL: .*\(disk i/o audio driver\|Writing to file\)' "$E2E_TMP/$name.err" || true)
+    said_here=$(e2e_own_errors "$name")
     [ "$said_here" = "${cases[i + 2]}" ] ||
         e2e_fail "$name: standard error is not the one line Tindo says about the sound device: $said_here"
 done

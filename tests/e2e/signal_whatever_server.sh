@@ -20,10 +20,6 @@ mkdir -p "$TINDO_WINDIR"
 printf '[Main]\r\nAlarmOn=1\r\nAlarmHrs=7\r\nAlarmMins=30\r\nMoveClock=1\r\n' >"$TINDO_WINDIR/tindo.ini"
 at="2026-12-20 07:30:05"
 
-# own_errors NAME: standard error but for the two lines SDL's disk driver
-# writes when it opens.
-own_errors() { grep -v '^CRITICAL: .*\(disk i/o audio driver\|Writing to file\)' "$E2E_TMP/$1.err" || true; }
-
 # start_saver MODE NAME: the saver as its own (own) or in a framework's
 # window (hack), once it draws; its pid is in $saver.
 start_saver() {
@@ -57,7 +53,7 @@ terminate() {
     e2e_signal_and_time "$saver" TERM 2
     figures+=("$2 $E2E_MS ms")
     [ "$E2E_STATUS" = "$want" ] || e2e_fail "$2: ended with $E2E_STATUS, not $want"
-    [ -z "$(own_errors "$2")" ] || e2e_fail "$2: wrote to standard error"
+    [ -z "$(e2e_own_errors "$2")" ] || e2e_fail "$2: wrote to standard error"
     # What the device held when the signal came may still play; after that
     # only silence (128) was written.
     if od -An -v -tu1 -w1 -j $((size + 4096)) "$raw" 2>/dev/null | grep -qv '^ *128$'; then
@@ -92,6 +88,6 @@ for mode in own hack; do
     want=0
     [ "$mode" = hack ] && want=143
     [ "$E2E_STATUS" = "$want" ] || e2e_fail "$mode: the server gone after SIGTERM ended it with $E2E_STATUS"
-    [ -z "$(own_errors "$mode-server-gone")" ] || e2e_fail "$mode: the server gone after SIGTERM was reported"
+    [ -z "$(e2e_own_errors "$mode-server-gone")" ] || e2e_fail "$mode: the server gone after SIGTERM was reported"
 done
 e2e_note "SIGTERM to the end: ${figures[*]}"
