@@ -17,13 +17,6 @@ e2e_start_x 800x600
 left() {
     { grep -lzx "TINDO_BUS_PROBE=$E2E_TMP $1" /proc/[0-9]*/environ 2>/dev/null || true; } | cut -d/ -f3
 }
-# stop PIDS...: ends what was left, so that a failure leaves nothing either.
-stop() {
-    local pid
-    for pid in "$@"; do
-        kill -TERM "$pid" 2>/dev/null || true
-    done
-}
 
 for words in /s /c; do
     e2e_run "run${words#/}" env TINDO_BUS_PROBE="$E2E_TMP $words" "$tindo" "$words"
@@ -33,8 +26,9 @@ for words in /s /c; do
     pids=$(left "$words")
     if [ -n "$pids" ]; then
         seen=$(ps -o args= -p "$(paste -sd, <<<"$pids")" || true)
+        # Ended, so that a failure leaves nothing behind either.
         # shellcheck disable=SC2086 # a list of pids
-        stop $pids
+        e2e_stop $pids
         e2e_fail "tindo $words left processes behind: $seen"
     fi
 done
@@ -45,7 +39,7 @@ env TINDO_BUS_PROBE="$E2E_TMP control" dbus-send --session --print-reply --dest=
     org.freedesktop.DBus.GetId >"$E2E_TMP/control.out" 2>&1 || e2e_fail "dbus-send started no bus"
 pids=$(left control)
 # shellcheck disable=SC2086 # a list of pids
-stop $pids
+e2e_stop $pids
 [ -n "$pids" ] || e2e_fail "the bus dbus-send started is not seen"
 
 e2e_note "no bus started by tindo /s or /c; dbus-send started $(wc -w <<<"$pids") processes"
