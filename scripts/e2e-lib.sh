@@ -88,7 +88,9 @@ e2e_wait_gone() {
 # e2e_start_x WIDTHxHEIGHT [DEPTH]: starts Xvfb (24 bits deep unless told)
 # on a free display, exports DISPLAY and returns once the server answers.
 # A server this test started before is stopped first, with its programs.
-# E2E_XVFB_ARGS, when set, gives Xvfb more options ("-extension MIT-SHM").
+# E2E_XVFB_ARGS, when set, gives Xvfb more options ("-extension MIT-SHM"),
+# and E2E_XVFB_AS the command that runs it as another user ("runuser -u
+# nobody --").
 e2e_start_x() {
     local size=$1 depth=${2:-24} fifo="$E2E_TMP/displayfd"
     if [ -n "$E2E_XVFB_PID" ]; then
@@ -99,8 +101,8 @@ e2e_start_x() {
     fi
     rm -f "$fifo"
     mkfifo "$fifo"
-    # shellcheck disable=SC2086 # E2E_XVFB_ARGS is a list of words
-    Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset ${E2E_XVFB_ARGS:-} 3>"$fifo" \
+    # shellcheck disable=SC2086 # E2E_XVFB_AS and E2E_XVFB_ARGS are lists of words
+    ${E2E_XVFB_AS:-} Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset ${E2E_XVFB_ARGS:-} 3>"$fifo" \
         >"$E2E_TMP/xvfb.out" 2>"$E2E_TMP/xvfb.err" &
     E2E_XVFB_PID=$!
     e2e_use_display Xvfb "$fifo"

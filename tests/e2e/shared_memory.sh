@@ -97,14 +97,7 @@ done
 
 if [ ${#as_nobody[@]} -gt 0 ]; then
     for size in 1920x1080 3840x2160; do
-        [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
-        fifo="$E2E_TMP/nobody-displayfd"
-        rm -f "$fifo"
-        mkfifo "$fifo"
-        "${as_nobody[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" \
-            >"$E2E_TMP/xvfb-nobody.out" 2>"$E2E_TMP/xvfb-nobody.err" &
-        E2E_XVFB_PID=$!
-        e2e_use_display "Xvfb of user nobody" "$fifo"
+        E2E_XVFB_AS="${as_nobody[*]}" e2e_start_x "$size"
         e2e_run "other-user-$size" "$tindo" /s
         pid=$E2E_LAST_PID
         e2e_wait_screen "${size%x*}" "${size#*x}" "" "the saver at $size on an X server of user nobody"
