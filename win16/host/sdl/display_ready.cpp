@@ -1,12 +1,13 @@
 #include "win16/host/sdl/display_ready.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
+
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
@@ -27,12 +28,9 @@ int wakeRead = -1;
 std::atomic<int> wakeWrite{-1};
 
 Display* X11Display(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        return nullptr;
-    }
-    return info.info.x11.display;
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    return X11Of(window, &display, &xwindow) ? display : nullptr;
 }
 
 bool MakeWakePipe() {

@@ -1,7 +1,6 @@
 // Hack mode: a screen-saver framework (XScreenSaver) hands us a window of
 // its own to draw into. It keeps input to itself and ends us with SIGTERM,
 // so nothing here selects input, grabs or touches the pointer.
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
@@ -10,6 +9,7 @@
 #include "win16/host/sdl/foreign_watch.h"
 #include "win16/host/sdl/sdl_host_class.h"
 #include "win16/host/sdl/signals.h"
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
@@ -60,15 +60,13 @@ SDL_Window* SdlHostObject::OpenForeignWindow() {
     // the framework keeps its own. SDL 2.26 answers a ConfigureNotify of
     // the root window with a request about window 0, an X error: the root's
     // size is followed through RandR instead.
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        Display* display = info.info.x11.display;
-        bool root = info.info.x11.window == DefaultRootWindow(display);
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (X11Of(window, &display, &xwindow)) {
+        bool root = xwindow == DefaultRootWindow(display);
         XWindowAttributes attributes{};
-        XGetWindowAttributes(display, info.info.x11.window, &attributes);
-        XSelectInput(display, info.info.x11.window,
-                     attributes.your_event_mask | ExposureMask | (root ? 0 : StructureNotifyMask));
+        XGetWindowAttributes(display, xwindow, &attributes);
+        XSelectInput(display, xwindow, attributes.your_event_mask | ExposureMask | (root ? 0 : StructureNotifyMask));
         if (root && WatchScreenSize(display)) {
             KeepForeignEvents(randrEventBase_ + RRScreenChangeNotify, randrEventBase_ + RRNotify);
         }

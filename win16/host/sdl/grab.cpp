@@ -1,7 +1,8 @@
 #include "win16/host/sdl/sdl_host_class.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
@@ -18,13 +19,11 @@ bool GrabHeld(int status) { return status == GrabSuccess || status == GrabNotVie
 // pointer another client holds, then never tries again. False when the
 // window is not an X11 one; *held then says nothing.
 bool GrabX11(SDL_Window* window, bool on, bool* held) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!X11Of(window, &display, &xwindow)) {
         return false;
     }
-    Display* display = info.info.x11.display;
-    ::Window xwindow = info.info.x11.window;
     if (!on) {
         XUngrabPointer(display, CurrentTime);
         XUngrabKeyboard(display, CurrentTime);

@@ -11,15 +11,11 @@
 #include <string>
 
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
 namespace {
-
-bool X11Window(SDL_Window* window, SDL_SysWMinfo* info) {
-    SDL_VERSION(&info->version);
-    return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
-}
 
 // The monitor the saver now belongs on: the primary one, else the one at
 // the place it had, else the first.
@@ -63,9 +59,10 @@ bool SdlHostObject::WatchScreenSize(_XDisplay* display) {
 }
 
 void SdlHostObject::WatchScreenChanges() {
-    SDL_SysWMinfo info;
-    if (X11Window(window_, &info)) {
-        WatchScreenSize(info.info.x11.display);
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (X11Of(window_, &display, &xwindow)) {
+        WatchScreenSize(display);
     }
 }
 
@@ -117,12 +114,13 @@ void SdlHostObject::FollowScreenChange() {
     mainY_ = bounds.y;
     LayBlankWindows(bounds);
     // No window manager manages the saver's window: it moves itself.
-    SDL_SysWMinfo info;
-    if (X11Window(window_, &info)) {
-        XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
-                          static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
-        XRaiseWindow(info.info.x11.display, info.info.x11.window);
-        XFlush(info.info.x11.display);
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (X11Of(window_, &display, &xwindow)) {
+        XMoveResizeWindow(display, xwindow, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
+                          static_cast<unsigned>(bounds.h));
+        XRaiseWindow(display, xwindow);
+        XFlush(display);
     }
 }
 

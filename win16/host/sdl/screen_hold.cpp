@@ -5,27 +5,16 @@
 // does to them is undone as soon as the X server reports it: a window
 // unmapped is mapped again and the grabs are taken back; another window
 // mapped or raised, or one of ours lowered, and ours are raised again.
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "win16/host/sdl/sdl_host_class.h"
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
 namespace {
 
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-bool X11Of(SDL_Window* window, Display** display, ::Window* xwindow) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    *display = info.info.x11.display;
-    *xwindow = info.info.x11.window;
-    return true;
-}
 
 // The keyboard's focus, for the keys that come before the grab holds.
 // Another client may unmap the window again at any moment, and focus on an

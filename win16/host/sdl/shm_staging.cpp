@@ -1,6 +1,5 @@
 #include "win16/host/sdl/shm_staging.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/Xproto.h>
@@ -8,6 +7,8 @@
 #include <X11/extensions/shmproto.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+
+#include "win16/host/sdl/x11_window.h"
 
 namespace sdl_host {
 
@@ -57,14 +58,10 @@ ShmStaging::~ShmStaging() {
 }
 
 bool ShmStaging::Open(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    auto server = std::make_unique<Server>();
+    if (!X11Of(window, &server->display, &server->window)) {
         return false;
     }
-    auto server = std::make_unique<Server>();
-    server->display = info.info.x11.display;
-    server->window = info.info.x11.window;
     int event = 0, error = 0;
     if (!XShmQueryExtension(server->display) ||
         !XQueryExtension(server->display, "MIT-SHM", &server->shmOpcode, &event, &error)) {
