@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ struct NamedBlob {
 bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs);
 // Writes the bytes as they are; false when it cannot.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the bytes as a C++ string literal in octal escapes, 32 to a line.
+void WriteByteLiteral(std::FILE* out, const std::vector<uint8_t>& bytes);
 
 // A face to render for the dialogs' text: a font file at a point size.
 struct FaceRequest {

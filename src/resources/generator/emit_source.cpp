@@ -15,19 +15,24 @@ bool WriteSource(const std::string& path, const std::vector<NamedBlob>& blobs) {
         out);
     for (const NamedBlob& blob : blobs) {
         std::fprintf(out, "static const unsigned char %sBytes[] =\n", blob.symbol.c_str());
-        for (size_t i = 0; i < blob.bytes.size(); i += 32) {
-            std::fputs("    \"", out);
-            for (size_t j = i; j < i + 32 && j < blob.bytes.size(); ++j) {
-                std::fprintf(out, "\\%03o", blob.bytes[j]);
-            }
-            std::fputs("\"\n", out);
-        }
+        WriteByteLiteral(out, blob.bytes);
         std::fputs(";\n", out);
         std::fprintf(out, "const EmbeddedArt %s{%sBytes, %zu};\n\n", blob.symbol.c_str(), blob.symbol.c_str(),
                      blob.bytes.size());
     }
     std::fputs("}  // namespace embedded\n", out);
     return std::fclose(out) == 0;
+}
+
+void WriteByteLiteral(std::FILE* out, const std::vector<uint8_t>& bytes) {
+    for (size_t i = 0; i < bytes.size(); i += 32) {
+        std::fputs("    \"", out);
+        for (size_t j = i; j < i + 32 && j < bytes.size(); ++j) {
+            std::fprintf(out, "\\%03o", bytes[j]);
+        }
+        std::fputs("\"\n", out);
+    }
+    if (bytes.empty()) std::fputs("    \"\"\n", out);
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -92,12 +92,7 @@ bool WriteTable(const std::string& path, const std::vector<RenderedFace>& faces,
         "#include \"win16/gdi/glyph_table.h\"\n\nnamespace gdi {\n\nnamespace {\n\n"
         "const uint8_t kInk[] =\n",
         out);
-    for (size_t i = 0; i < ink.size(); i += 32) {
-        std::fputs("    \"", out);
-        for (size_t j = i; j < i + 32 && j < ink.size(); ++j) std::fprintf(out, "\\%03o", ink[j]);
-        std::fputs("\"\n", out);
-    }
-    if (ink.empty()) std::fputs("    \"\"\n", out);
+    WriteByteLiteral(out, ink);
     std::fputs(";\n\n", out);
     for (size_t f = 0; f < faces.size(); ++f) {
         std::fprintf(out, "// %d pt%s\nconst Glyph kFace%zu[256] = {\n", faces[f].points, faces[f].bold ? " bold" : "",
