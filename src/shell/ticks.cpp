@@ -37,6 +37,15 @@ UINT UntilNextSecond() {
     return UINT((100 - hundredths) * 10 + SecondMarginMs);
 }
 
+// The frame timer runs, and not every TICK_MS: it waits for the next
+// second, or for the auto-stop's last period.
+bool WaitsForSecond() { return TimerId != 0 && !QuitAccepted && TimerElapse != TICK_MS; }
+
+void SetFrameTimer(HWND window, UINT elapse) {
+    SetTimer(window, 1, elapse, nullptr);
+    TimerElapse = elapse;
+}
+
 void DrawFrameNow(HWND window) {
     if (!Paused && PrepareFrame()) {
         HDC dc = GetDC(window);
@@ -77,20 +86,17 @@ void NextTick(HWND window) {
     if (elapse == TICK_MS && TimerElapse == TICK_MS) {
         return;
     }
-    SetTimer(window, 1, elapse, nullptr);
-    TimerElapse = elapse;
+    SetFrameTimer(window, elapse);
 }
 
 void ResumeTicks(HWND window) {
-    if (TimerId == 0 || QuitAccepted || TimerElapse == TICK_MS) {
-        return;
+    if (WaitsForSecond()) {
+        SetFrameTimer(window, TICK_MS);
     }
-    SetTimer(window, 1, TICK_MS, nullptr);
-    TimerElapse = TICK_MS;
 }
 
 void ShowKeyNow(HWND window) {
-    if (TimerId == 0 || QuitAccepted || TimerElapse == TICK_MS) {
+    if (!WaitsForSecond()) {
         return;
     }
     DrawFrameNow(window);
