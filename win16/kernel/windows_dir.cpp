@@ -31,12 +31,13 @@ bool WindowsDirectoryPath(std::string* path) {
     // It can be had when it is a directory, or could be made as one: the
     // nearest of its parents that is there is a directory.
     std::string there = *path;
-    while (host::files::KindOf(there) == Kind::Missing) {
+    Kind kind = host::files::KindOf(there);
+    while (kind == Kind::Missing) {
         const std::string up = host::places::Parent(there);
         if (up == there || up == ".") break;
         there = up;
+        kind = host::files::KindOf(there);
     }
-    const Kind kind = host::files::KindOf(there);
     return kind == Kind::Directory || kind == Kind::Missing;
 }
 

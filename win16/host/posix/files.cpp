@@ -14,17 +14,12 @@ namespace host::files {
 
 namespace {
 
-bool IsDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 Error FromErrno(int error, const std::string& path) {
     switch (error) {
     case 0:
         return Error::None;
     case ENOENT:
-        return IsDirectory(places::Parent(path)) ? Error::FileNotFound : Error::PathNotFound;
+        return KindOf(places::Parent(path)) == Kind::Directory ? Error::FileNotFound : Error::PathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -153,7 +148,7 @@ Error ReplaceByRename(const std::string& from, const std::string& to) {
 
 Error MakeDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0700) == 0) return Error::None;
-    if (errno == EEXIST && IsDirectory(path)) return Error::None;
+    if (errno == EEXIST && KindOf(path) == Kind::Directory) return Error::None;
     return FromErrno(errno, path);
 }
 
