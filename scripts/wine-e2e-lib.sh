@@ -47,7 +47,3 @@ wine_run() {
     shift
     e2e_run "$name" "$WINE" "$@"
 }
-
-# wine_window PID [SECONDS]: the X window of a top-level window of the Wine
-# program, once it shows one.
-wine_window() { e2e_wait_window "$@"; }
