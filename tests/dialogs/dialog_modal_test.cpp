@@ -134,31 +134,14 @@ TEST_F(DialogTest, SetActiveWindowOnAControlGivesItTheFocus) {
 
 namespace {
 
-uint32_t captionPixel = 0;
-
-BOOL LookAtCaption(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        DialogTest::CurrentHost().Key(DialogTest::CurrentHost().Now() + 100, VK_ESCAPE, '\x1b');
-        return TRUE;
-    }
-    if (message == WM_COMMAND && wParam == IDCANCEL) {
-        RECT r;
-        GetWindowRect(dialog, &r);
-        captionPixel = DialogTest::CurrentHost().Pixel(r.left + 8, r.top + 8);
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
-    return FALSE;
-}
-
 // The saver's window is top-most; the dialogs it owns show above it.
 TEST_F(DialogTest, ADialogShowsAboveItsTopMostOwner) {
     HWND owner = MakeBackground();
     SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     for (const char* name : {"ChangePassDlg", "GetPassword"}) {
-        captionPixel = 0;
-        EXPECT_EQ(DialogBox(HINSTANCE(), name, owner, LookAtCaption), IDCANCEL);
-        EXPECT_EQ(captionPixel, 0x000080u) << name << ": the active caption's navy";
+        shown = Picture{};
+        EXPECT_EQ(DialogBox(HINSTANCE(), name, owner, TakePicture), IDCANCEL);
+        EXPECT_EQ(shown.At(8, 8), 0x000080u) << name << ": the active caption's navy";
     }
 }
 

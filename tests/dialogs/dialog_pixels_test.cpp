@@ -13,36 +13,6 @@
 
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;  // 0xRRGGBB, top row first
-};
-
-Picture shown;
-
-// The dialog as it first shows: Esc a moment after it opens, and the
-// picture taken as it hears the Cancel.
-BOOL TakePicture(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        DialogTest::CurrentHost().Key(DialogTest::CurrentHost().Now() + 100, VK_ESCAPE, '\x1b');
-        return TRUE;
-    }
-    if (message == WM_COMMAND && wParam == IDCANCEL) {
-        RECT r;
-        GetWindowRect(dialog, &r);
-        shown = Picture{r.right - r.left, r.bottom - r.top, {}};
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                shown.pixels.push_back(DialogTest::CurrentHost().Pixel(x, y));
-            }
-        }
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
-    return FALSE;
-}
-
 // FNV-1a, 64 bits, over the size and the pixels' bytes.
 uint64_t Digest(const Picture& picture) {
     uint64_t hash = 0xcbf29ce484222325ULL;
