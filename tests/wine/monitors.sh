@@ -13,13 +13,9 @@ for layout in "larger:-screen 800x600 -screen 640x480:800:600" "smaller:-screen 
     xsetroot -solid '#00FF00'
     wine_run "$name" "$TINDO_SCR" /s
     e2e_wait_window "$E2E_LAST_PID" 20 >/dev/null
-    tries=80
-    until e2e_screenshot "$E2E_TMP/$name.png" && [ "$(e2e_count_colour "$E2E_TMP/$name.png" 00FF00)" = 0 ] &&
-        box=$(e2e_lit_box "$E2E_TMP/$name.png") && [ "${box%% *}" -gt 300 ]; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "$name: $(e2e_count_colour "$E2E_TMP/$name.png" 00FF00) desktop pixels, clock box $box"
-        sleep 0.1
-    done
+    # The two screens side by side: a desk of 1440 x 600.
+    e2e_wait_screen 1440 600 "" "$name"
+    box=$E2E_BOX
     read -r w h x y <<<"$box"
     # Inside the primary monitor, centred on it.
     [ $((x + w)) -le "$primary_w" ] && [ $((y + h)) -le "$primary_h" ] ||

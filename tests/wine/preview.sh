@@ -6,6 +6,18 @@
 # preview's picture is the headless suite's to check.)
 . "$(dirname "$0")/../../scripts/wine-e2e-lib.sh"
 
+# wait_child "WIDTH HEIGHT" WHAT: until the saver's window is a child of the
+# parent's of that size; fails saying WHAT, or when the saver has ended.
+wait_child() {
+    local tries=100
+    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx "TindoSurface $1"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$form$handle: $2"
+        kill -0 "$pid" 2>/dev/null || e2e_fail "$form$handle: the saver ended"
+        sleep 0.1
+    done
+}
+
 wine_start 1024x768
 for form in "/p " "/p:" "-P "; do
     rm -f "$E2E_TMP/stop"
@@ -19,23 +31,12 @@ for form in "/p " "/p:" "-P "; do
     wine_run preview "$TINDO_SCR" $form$handle
     pid=$E2E_LAST_PID
     # Running, once its window is a child of the parent's.
-    tries=100
-    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx 'TindoSurface 320 240'; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "$form$handle: no preview window in the parent"
-        kill -0 "$pid" 2>/dev/null || e2e_fail "$form$handle: the saver ended"
-        sleep 0.1
-    done
+    wait_child "320 240" "no preview window in the parent"
     [ -z "$(e2e_windows "$pid")" ] || e2e_fail "$form$handle: the preview opened a window of its own"
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
     [ "$((active))" = "$((parent_x))" ] || e2e_fail "$form$handle: the preview took the focus"
     xdotool windowsize --sync "$parent_x" 400 300
-    tries=100
-    until "$WINE" "$WINDOW_TREE" "$handle" 2>/dev/null | tr -d '\r' | grep -qx 'TindoSurface 400 300'; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "$form$handle: the preview did not follow its parent to 400 x 300"
-        sleep 0.1
-    done
+    wait_child "400 300" "the preview did not follow its parent to 400 x 300"
     touch "$E2E_TMP/stop"
     e2e_wait_exit "$pid" 5
     e2e_wait_exit "$parent_pid" 5
