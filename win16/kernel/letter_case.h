@@ -2,12 +2,15 @@
 // case of the ASCII letters.
 #pragma once
 
+#include <string_view>
+
 namespace kernel {
 
-inline bool SameLetters(const char* a, const char* b) {
-    for (; *a || *b; ++a, ++b) {
-        const char la = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char lb = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
+inline bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char la = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char lb = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
         if (la != lb) return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "win16/host/files.h"
+#include "win16/kernel/letter_case.h"
 #include "win16/kernel/profile_reader.h"
 
 namespace {
@@ -20,16 +21,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
 class EntrySearch {
 public:
     EntrySearch(std::string_view section, std::string_view key) : section_(section), key_(key) {}
@@ -41,12 +32,12 @@ public:
         if (line.front() == '[') {
             line.remove_prefix(1);
             size_t close = line.find(']');
-            inSection_ = SameName(Trim(line.substr(0, close)), section_);
+            inSection_ = kernel::SameLetters(Trim(line.substr(0, close)), section_);
             return false;
         }
         if (!inSection_) return false;
         size_t equals = line.find('=');
-        if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), key_)) return false;
+        if (equals == std::string_view::npos || !kernel::SameLetters(Trim(line.substr(0, equals)), key_)) return false;
         // The value is text: it ends at a zero byte, and only then are its
         // blanks trimmed, so it reads as it will be written back.
         std::string_view text = line.substr(equals + 1);
