@@ -63,13 +63,14 @@ void SdlHostObject::HoldWindow(SDL_Window* window) {
     if (foreign_ || !X11Of(window, &display, &xwindow)) {
         return;
     }
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, xwindow, &attributes)) {
-        return;
-    }
-    XSelectInput(display, xwindow, attributes.your_event_mask | StructureNotifyMask);
+    // SDL selects every window's own structure events (unmapped, mapped,
+    // restacked) for itself; it passes them on as system events.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     if (window != window_) {
+        return;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, xwindow, &attributes)) {
         return;
     }
     // Another window mapped or restacked anywhere may lie over ours; the
