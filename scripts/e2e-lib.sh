@@ -144,6 +144,11 @@ e2e_start_nested_x() {
 e2e_run() {
     local name=$1
     shift
+    # Emptied here, not only by the background shell's redirection, which may
+    # come after the caller's next look: a name used again would show the
+    # lines of its earlier run.
+    : >"$E2E_TMP/$name.out"
+    : >"$E2E_TMP/$name.err"
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/$name.raw" \
         "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" </dev/null &
     E2E_LAST_PID=$!
