@@ -53,6 +53,14 @@ DirtyRect SpriteRect(const SpriteImage* sprite, int16_t left, int16_t top) {
     return DirtyRect{left, top, sprite->width, sprite->height};
 }
 
+// True when nothing is listed beyond what a frame covering cover copies anyway.
+bool ListedWithin(const DirtyRect& cover) {
+    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
+        if (!display::Contains(cover, DirtyRectList.entries[i])) return false;
+    }
+    return true;
+}
+
 // True when the screen shows the clock at this frame's place, in the same
 // pictures, with nothing listed beyond what the frame covers anyway (the
 // wipe of its own last place): only the hands can differ.
@@ -62,23 +70,14 @@ bool ShownInPlace(const FrameLook& look, const DirtyRect& cover) {
         look.centreY != shownLook.centreY) {
         return false;
     }
-    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
-        if (!display::Contains(cover, DirtyRectList.entries[i])) return false;
-    }
-    return true;
+    return ListedWithin(cover);
 }
 
 }  // namespace
 
 void ForgetShownFrame() { lookShown = false; }
 
-bool FrameOnScreen() {
-    if (!lookShown) return false;
-    for (int16_t i = 0; i < DirtyRectList.count; ++i) {
-        if (!display::Contains(shownCover, DirtyRectList.entries[i])) return false;
-    }
-    return true;
-}
+bool FrameOnScreen() { return lookShown && ListedWithin(shownCover); }
 
 void NextClockPosition() {
     int16_t index = DriftPath.index;
