@@ -71,14 +71,16 @@ e2e_fail() {
 
 e2e_note() { echo "e2e: $*" >&2; }
 
+# e2e_running PID: true while the process runs. A finished child stays a
+# zombie until waited for; that has ended too.
+e2e_running() {
+    kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]
+}
+
 # e2e_wait_gone PID SECONDS: true once the process has ended.
 e2e_wait_gone() {
     local pid=$1 tries=$(($2 * 20))
-    while kill -0 "$pid" 2>/dev/null; do
-        # A finished child stays a zombie until waited for; that is gone too.
-        if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = "Z" ]; then
-            return 0
-        fi
+    while e2e_running "$pid"; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         sleep 0.05
@@ -376,7 +378,7 @@ e2e_signal_and_time() {
     start=$(date +%s%N)
     limit=$((start + $3 * 1000000000))
     kill -s "$2" "$1"
-    while kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; do
+    while e2e_running "$1"; do
         [ "$(date +%s%N)" -lt "$limit" ] || e2e_fail "process $1 still runs $3 s after SIG$2"
         sleep 0.01
     done
