@@ -31,7 +31,7 @@ framework_window() {
 # black, shows its picture again where another window covered it, shows no
 # window of its own, grabs nothing, ignores input and ends on SIGTERM.
 check_hack() {
-    local name=$1 x=$(($2 + $4 / 2 - 60)) y=$(($3 + $5 / 2)) pid=$E2E_LAST_PID started ended middle=""
+    local name=$1 x=$(($2 + $4 / 2 - 60)) y=$(($3 + $5 / 2)) pid=$E2E_LAST_PID middle=""
     e2e_wait_pixel "$shot" $(($2 + 2)) $(($3 + 2)) 000000 "$name: the window is not black"
     for _ in $(seq 50); do
         e2e_screenshot "$shot"
@@ -55,11 +55,9 @@ check_hack() {
     e2e_click 1
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || e2e_fail "$name: input ended the saver"
-    started=$(date +%s%N)
-    e2e_signal_and_wait "$pid" TERM 1
-    ended=$(date +%s%N)
+    e2e_signal_and_time "$pid" TERM 1
     [ "$E2E_STATUS" = 143 ] || e2e_fail "$name: ended with $E2E_STATUS after SIGTERM, not killed by it"
-    e2e_note "$name: ended $(((ended - started) / 1000000)) ms after SIGTERM"
+    e2e_note "$name: ended $E2E_MS ms after SIGTERM"
     [ ! -s "$E2E_TMP/$name.err" ] || e2e_fail "$name: wrote to standard error"
 }
 
