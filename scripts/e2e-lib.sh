@@ -207,6 +207,22 @@ e2e_lines() { grep -E -- "$2" "$E2E_TMP/$1.out" || true; }
 # disk sound driver (e2e_run's) writes when it opens.
 e2e_own_errors() { grep -v '^CRITICAL: .*\(disk i/o audio driver\|Writing to file\)' "$E2E_TMP/$1.err" || true; }
 
+# e2e_sound_bytes NAME: how many bytes of sound NAME has written to SDL's
+# disk sound driver (e2e_run's), 0 before the first.
+e2e_sound_bytes() { stat -c %s "$E2E_TMP/$1.raw" 2>/dev/null || echo 0; }
+
+# e2e_wait_sound NAME WHAT: until NAME has written more than a second of
+# sound (22050 bytes, the beep's 22050 Hz in 8 bits mono); fails saying
+# WHAT after 5 seconds.
+e2e_wait_sound() {
+    local tries=100
+    until [ "$(e2e_sound_bytes "$1")" -gt 22050 ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "$2"
+        sleep 0.05
+    done
+}
+
 # e2e_windows PID: the ids of the visible windows the process maps now.
 e2e_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
 

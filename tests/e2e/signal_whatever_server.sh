@@ -35,12 +35,7 @@ start_saver() {
         e2e_wait_window "$saver" >/dev/null
     fi
     # The beep is on its way to the disk before the server is held.
-    local tries=100
-    until [ "$(stat -c %s "$E2E_TMP/$2.raw" 2>/dev/null || echo 0)" -gt 22050 ]; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "$2: the alarm does not ring"
-        sleep 0.05
-    done
+    e2e_wait_sound "$2" "$2: the alarm does not ring"
 }
 
 # terminate MODE NAME: SIGTERM, then the saver must be gone within 2 s,

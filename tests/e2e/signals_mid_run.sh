@@ -13,31 +13,15 @@ export TZ=UTC
 mkdir -p "$TINDO_WINDIR"
 e2e_start_x 800x600
 
-# size NAME: bytes of sound NAME has written to the disk audio device.
-size() { stat -c %s "$E2E_TMP/$1.raw" 2>/dev/null || echo 0; }
-
-# until_true SECONDS WHAT COMMAND...: polls COMMAND every 50 ms.
-until_true() {
-    local tries=$(($1 * 20)) what=$2
-    shift 2
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "$what"
-        sleep 0.05
-    done
-}
-
-sounding() { [ "$(size "$1")" -gt 22050 ]; }
-
 # ends NAME PID SIGNAL: the signal ends the process within a second, with 0,
 # its sound stays where it stopped and no client is left grabbing.
 ends() {
     local name=$1 pid=$2 signal=$3 before after
     e2e_signal_and_wait "$pid" "$signal" 1
     [ "$E2E_STATUS" = 0 ] || e2e_fail "$name: SIG$signal ended the program with $E2E_STATUS"
-    before=$(size "$name")
+    before=$(e2e_sound_bytes "$name")
     sleep 0.3
-    after=$(size "$name")
+    after=$(e2e_sound_bytes "$name")
     [ "$before" = "$after" ] || e2e_fail "$name: sound goes on after SIG$signal"
     [ "$("$GRAB_STATE" | tr '\n' ' ')" = "pointer free keyboard free " ] || e2e_fail "$name: a grab is left"
     cmp -s "$TINDO_WINDIR/tindo.ini" "$E2E_TMP/tindo.ini.before" || e2e_fail "$name: SIG$signal changed tindo.ini"
@@ -63,7 +47,7 @@ for signal in TERM INT; do
     e2e_run_at "alarm-$signal" "@2026-12-20 07:30:05" "$tindo" /s
     pid=$E2E_LAST_PID
     e2e_wait_window "$pid" >/dev/null
-    until_true 5 "alarm-$signal: the beep does not sound" sounding "alarm-$signal"
+    e2e_wait_sound "alarm-$signal" "alarm-$signal: the beep does not sound"
     ends "alarm-$signal" "$pid" "$signal"
 
     settings '[Main]\r\nAlarmHrs = 7\r\nAlarmMins = 30\r\n'
