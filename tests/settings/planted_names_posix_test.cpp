@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/settings/settings_fixture.h"
+#include "tests/settings/write_settings_fixture.h"
 
 namespace {
 
-const char* const CannotSave = "Tindo Clock Screensaver: I can't save your settings!\n";
-const char* const OldFile = "[Main]\r\nAlarmMins = 42\r\n";
 const char* const VictimText = "the victim's own lines\n";
 constexpr uid_t Nobody = 65534;
 
