@@ -25,5 +25,4 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
 done
 grep -q '^window_probe: cannot open the display: SDL_VIDEODRIVER=nosuch names no video driver SDL has here (it has .*x11' \
     "$E2E_TMP/unknown-driver.err" || e2e_fail "the unknown video driver is not named: $(cat "$E2E_TMP/unknown-driver.err")"
-grep -q ':987' "$E2E_TMP/unknown-driver.err" && e2e_fail "a display is blamed for an unknown video driver"
-true
+! grep -q ':987' "$E2E_TMP/unknown-driver.err" || e2e_fail "a display is blamed for an unknown video driver"
