@@ -3,7 +3,6 @@
 // other window. Without a display, the system's notice instead: one line on
 // standard error.
 #include <algorithm>
-#include <cstring>
 
 #include "win16/host/host.h"
 #include "win16/host/user_notice.h"
