@@ -4,6 +4,7 @@
 
 #include "win16/host/civil_time.h"
 #include "win16/host/win32/win32_host_class.h"
+#include "win16/host/windows/standard_error.h"
 
 namespace win32_host {
 
@@ -53,8 +54,7 @@ void Win32HostObject::LocalTime(std::tm* out, int* millisecond) { host::civil_ti
 void Win32HostObject::MessageShown(const char* caption, const char* text) {
     // The box itself is drawn in the program's own window; a saver started
     // from a console also says it there, as on Linux.
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    if (error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) != FILE_TYPE_UNKNOWN) {
+    if (host::StandardError()) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
         std::fflush(stderr);
     }

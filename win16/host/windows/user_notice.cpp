@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "win16/host/windows/standard_error.h"
 #include "win16/host/windows/wide_text.h"
 
 namespace host {
@@ -14,8 +15,7 @@ namespace host {
 void NoticeToUser(const char* caption, const char* text) {
     std::string line = std::string(caption) + ": " + text;
     if (line.empty() || line.back() != '\n') line += '\n';
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    if (error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) != FILE_TYPE_UNKNOWN) {
+    if (HANDLE error = StandardError()) {
         DWORD mode = 0;
         DWORD written = 0;
         if (GetConsoleMode(error, &mode)) {
