@@ -147,11 +147,9 @@ void Win32HostObject::LayBlankWindows(const std::vector<RECT>& monitors) {
 }
 
 void Win32HostObject::CloseBlankWindows() {
-    closing_ = true;
     for (HWND blank : blanks_) {
         DestroyWindow(blank);
     }
-    closing_ = false;
     blanks_.clear();
 }
 
@@ -176,9 +174,7 @@ void Win32HostObject::FollowParentSize() {
         (Width(client) == displayWidth_ && Height(client) == displayHeight_)) {
         return;
     }
-    following_ = true;
     MoveWindow(window_, 0, 0, Width(client), Height(client), FALSE);
-    following_ = false;
     SurfaceResized(Width(client), Height(client));
 }
 
