@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/entry/command_words.h"
 #include "src/entry/framework_window.h"
 #include "src/entry/own_options.h"
 #include "src/resources/resources.h"
@@ -84,13 +85,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tindo: %s\n", framework.error.c_str());
         return 1;
     }
-    std::string joined;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
-            joined += ' ';
-        }
-        joined += argv[i];
-    }
+    std::string joined = JoinedCommandWords(argc, argv);
     if (framework.given) {
         // The framework's window runs the saver; it takes care of input,
         // unlocking and ending the run.

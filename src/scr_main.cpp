@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/diag/diag.h"
+#include "src/entry/command_words.h"
 #include "src/entry/saver_command.h"
 #include "src/resources/resources.h"
 #include "src/settings/password.h"
@@ -30,11 +31,7 @@ int16_t ChangePasswordAlone() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string joined;
-    for (int i = 1; i < argc; ++i) {
-        joined += (i > 1 ? " " : "") + std::string(argv[i]);
-    }
-    SaverCommandLine line = ReadSaverCommandLine(joined.c_str());
+    SaverCommandLine line = ReadSaverCommandLine(JoinedCommandWords(argc, argv).c_str());
     std::string commandLine;
     switch (line.command) {
     case SaverCommand::Run:
